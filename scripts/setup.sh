@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
