@@ -1,4 +1,91 @@
 #include "rtl/show_number.h"
-// placeholder
-namespace rtl { std::string showNumber(Extended, int, Separator) { return {}; }
-Extended roundToSignificant(Extended v, int) { return v; } }
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "rtl/show_digits.h"
+
+namespace rtl {
+namespace {
+
+constexpr int shownSignificant = 10;
+constexpr int largestFixedExponent = 9;  // at most 10 digits before the separator
+
+std::string nonFinite(Extended value) {
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+// The digit for the power of ten `place` (0 for units, -1 for tenths).
+char digitAt(const DecimalDigits& number, int place) {
+    const int index = number.exponent - place;
+    return index >= 0 && index < DecimalDigits::count ? number.digits[index] : '0';
+}
+
+std::string fixedForm(const DecimalDigits& number, int decimals, const std::string& separator) {
+    std::string text;
+    text.reserve(2 + largestFixedExponent + separator.size() + decimals);
+    if (number.negative) text += '-';
+    for (int place = std::max(number.exponent, 0); place >= 0; --place) text += digitAt(number, place);
+    if (decimals == 0) return text;
+    text += separator;
+    for (int place = -1; place >= -decimals; --place) text += digitAt(number, place);
+    return text;
+}
+
+// "-d,dddE12": the shown significant digits without trailing zeros.
+std::string exponentForm(const DecimalDigits& number, const std::string& separator) {
+    int last = shownSignificant - 1;
+    while (last > 0 && number.digits[last] == '0') --last;
+    std::string text;
+    if (number.negative) text += '-';
+    text += number.digits[0];
+    if (last > 0) {
+        text += separator;
+        text.append(number.digits.begin() + 1, number.digits.begin() + last + 1);
+    }
+    char power[8];
+    text += 'E';
+    text.append(power, std::to_chars(power, power + sizeof power, number.exponent).ptr);
+    return text;
+}
+
+// Reads the digits back as the nearest extended value: "-ddd…de-17".
+Extended readBack(const DecimalDigits& number, Extended original) {
+    char text[48];
+    char* out = text;
+    if (number.negative) *out++ = '-';
+    out = std::copy(number.digits.begin(), number.digits.end(), out);
+    *out++ = 'e';
+    out = std::to_chars(out, text + sizeof text, number.exponent - (DecimalDigits::count - 1)).ptr;
+    Extended result;
+    if (std::from_chars(text, out, result).ec == std::errc{}) return result;
+    // Out of range: beyond the largest value is infinity; a subnormal result
+    // cannot be read back, so the value stays as it was.
+    if (number.exponent > 0) return number.negative ? -HUGE_VALL : HUGE_VALL;
+    return original;
+}
+
+}  // namespace
+
+std::string showNumber(Extended value, int decimals, Separator separator) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    decimals = std::max(decimals, 0);
+    DecimalDigits number = decimalDigits(value);
+    roundToDigits(number, std::min(shownSignificant, number.exponent + 1 + decimals));
+    if (number.isZero()) number.negative = false;
+    const std::string mark = utf8(separator);
+    if (number.exponent > largestFixedExponent) return exponentForm(number, mark);
+    return fixedForm(number, decimals, mark);
+}
+
+Extended roundToSignificant(Extended value, int significant) {
+    if (!std::isfinite(value) || value == 0) return value;
+    DecimalDigits number = decimalDigits(value);
+    roundToDigits(number, std::clamp(significant, 1, DecimalDigits::count));
+    return readBack(number, value);
+}
+
+}  // namespace rtl
