@@ -75,7 +75,7 @@ void runDamageCalculation(Window& window, rtl::RandomSource& random) {
     showIn(window, Field::EHSchaden, Extended{Schaden} / 100 * 20 + Schaden, 0);
     showIn(window, Field::ENSchaden, Schaden - Extended{Schaden} / 100 * 20, 0);
 
-    const double Streuung = rtl::store(Extended{Zufall} / 100 * Schaden);
+    const double Streuung = rtl::store(static_cast<Extended>(Zufall) / 100 * Schaden);
     showIn(window, Field::ESchadenStreuung, Extended{Streuung} + Schaden, 0);
 
     // No damage at all: R == 0 is treated like a negative R once there are hit
