@@ -1,9 +1,18 @@
+// The program: the application object, the window Form1 and the message loop.
 #include <QApplication>
-#include <QWidget>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+#include "app/Unit1.h"
+#include "app/application.h"
+
+int main(int, char** argv) {
+    // The program reads no command line: the toolkit sees only the program name.
+    char programName[] = "Project1";
+    char* arguments[] = {argv[0] ? argv[0] : programName, nullptr};
+    int argumentCount = 1;
+    QApplication application(argumentCount, arguments);
+    app::prepareApplication(application);
+
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,156 @@
+#include "app/Unit1.h"
+
+#include <exception>
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "app/button_keys.h"
+#include "app/caption_label.h"
+#include "app/layout.h"
+#include "app/qt_dialogs.h"
+#include "calc/damage.h"
+#include "calc/hit_probability.h"
+#include "rtl/failure.h"
+
+namespace {
+
+constexpr const char* title = "Fabelwerk Schadensberechnung";
+constexpr QSize clientSize(531, 567);
+constexpr QPoint screenPosition(477, 184);
+constexpr QColor skyBlue(166, 202, 240);
+constexpr const char* fontFamily = "Liberation Sans";  // closest to the design widths
+constexpr int fontPixels = 11;
+
+// The headings, in the order FormCreate sets them; LF CR breaks the lines.
+struct Heading {
+    const char* label;
+    const char* caption;
+};
+constexpr Heading headings[] = {
+    {"Label7", "Eingaben der Werte \n\rdes Angreifers"},
+    {"Label8", "Ausgabe des Schadens \n\rund der \n\rTrefferwahrscheinlichkeit"},
+    {"Label9", "Eingabe der Werte des \n\rVerteidigers"},
+    {"Label10", "            absolute \n\rTrefferwahrscheinlichkeit"},
+};
+
+struct ClickHandler {
+    const char* button;
+    void (TForm1::*handler)();
+};
+
+QFont windowFont() {
+    QFont font(QString::fromLatin1(fontFamily));
+    font.setPixelSize(fontPixels);
+    return font;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<app::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<app::QtDialogs>()),
+      random_(std::move(random)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowProperties();
+    app::buildControls(*this);
+    findFields();
+    connectHandlers();
+    readDecimalSeparator();
+    FormCreate();
+    edit(calc::Field::EATK).setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setWindowProperties() {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(title));
+    setFixedSize(clientSize);
+    move(screenPosition);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, skyBlue);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(windowFont());
+}
+
+void TForm1::findFields() {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        fields_[i] = findChild<QLineEdit*>(fromUtf8(calc::fieldName(static_cast<calc::Field>(i))));
+    }
+    CBElementresistenz_ = findChild<QCheckBox*>(QStringLiteral("CBElementresistenz"));
+}
+
+void TForm1::connectHandlers() {
+    static constexpr ClickHandler clicks[] = {
+        {"Button1", &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3Click},
+    };
+    auto* keys = new app::ButtonKeys(this);
+    for (const ClickHandler& click : clicks) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(click.button));
+        keys->watch(*button);
+        connect(button, &QPushButton::clicked, this, [this, handler = click.handler] { runReportingFailures(handler); });
+    }
+}
+
+// A failure ends the handler where it happens; what it wrote before stays,
+// the error box reports it and the window goes on.
+void TForm1::runReportingFailures(void (TForm1::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& failure) {
+        dialogs_->showError(*this, QString::fromUtf8(failure.what()));
+    }
+}
+
+void TForm1::FormCreate() {
+    if (!random_) random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
+    for (const Heading& heading : headings) {
+        findChild<app::CaptionLabel*>(QString::fromLatin1(heading.label))->setCaption(QString::fromUtf8(heading.caption));
+    }
+}
+
+void TForm1::Button1Click() { calc::runDamageCalculation(*this, *random_); }
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Button3Click() { calc::runHitProbability(*this); }
+
+void TForm1::readDecimalSeparator() {
+    separator_ = rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+QLineEdit& TForm1::edit(calc::Field field) const {
+    return *fields_[static_cast<std::size_t>(field)];
+}
+
+std::string TForm1::text(calc::Field field) const { return edit(field).text().toStdString(); }
+
+void TForm1::setText(calc::Field field, std::string_view text) { edit(field).setText(fromUtf8(text)); }
+
+bool TForm1::elementResistanceTicked() const { return CBElementresistenz_->isChecked(); }
+
+// Like a field entered by Tab, the field's text is selected so that typing
+// replaces it.
+void TForm1::focus(calc::Field field) {
+    QLineEdit& target = edit(field);
+    target.setFocus(Qt::OtherFocusReason);
+    target.selectAll();
+}
+
+void TForm1::showNotice(std::string_view text) { dialogs_->showNotice(*this, fromUtf8(text)); }

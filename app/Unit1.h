@@ -1,0 +1,57 @@
+#pragma once
+// The program's one window: its controls, its handlers, and the operations
+// the calculations use on it.
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+#include "app/dialogs.h"
+#include "calc/window.h"
+#include "rtl/random.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class TForm1 final : public QWidget, public calc::Window {
+    Q_OBJECT
+
+public:
+    // Without arguments the window uses the real boxes and seeds the random
+    // generator from the clock; tests pass their own.
+    explicit TForm1(std::unique_ptr<app::Dialogs> dialogs = nullptr,
+                    std::unique_ptr<rtl::RandomSource> random = nullptr);
+    ~TForm1() override;
+
+    // calc::Window
+    std::string text(calc::Field field) const override;
+    void setText(calc::Field field, std::string_view text) override;
+    bool elementResistanceTicked() const override;
+    void focus(calc::Field field) override;
+    void showNotice(std::string_view text) override;
+    rtl::Separator decimalSeparator() const override { return separator_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    void setWindowProperties();
+    void connectHandlers();
+    void findFields();
+    void readDecimalSeparator();
+    void runReportingFailures(void (TForm1::*handler)());
+
+    QLineEdit& edit(calc::Field field) const;
+
+    std::unique_ptr<app::Dialogs> dialogs_;
+    std::unique_ptr<rtl::RandomSource> random_;
+    static constexpr std::size_t fieldCount = static_cast<std::size_t>(calc::Field::ETrefferwahrscheinlichkeit) + 1;
+    std::array<QLineEdit*, fieldCount> fields_{};
+    QCheckBox* CBElementresistenz_ = nullptr;
+    rtl::Separator separator_ = U'.';
+};

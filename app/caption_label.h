@@ -1,0 +1,26 @@
+#pragma once
+// A label that keeps its caption as given and sizes itself to it.
+#include <QLabel>
+#include <QString>
+
+namespace app {
+
+class CaptionLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CaptionLabel(QWidget* parent);
+
+    // A line feed followed by a carriage return is one line break; the blanks
+    // at line ends belong to the caption and count in its width.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QString caption_;
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// The real modal boxes, titled with the application title. Texts always show
+// as plain text: they may carry what the user typed.
+#include "app/dialogs.h"
+
+namespace app {
+
+class QtDialogs final : public Dialogs {
+public:
+    void showNotice(QWidget& owner, const QString& text) override;
+    void showError(QWidget& owner, const QString& failureText) override;
+};
+
+// A failure's text as the error box shows it: with a full stop added when its
+// last character sorts after ".".
+QString errorBoxText(const QString& failureText);
+
+}  // namespace app
