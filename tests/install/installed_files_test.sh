@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop reads
+# from there: the desktop entry, the AppStream metainfo and the icons.
+# Usage: installed_files_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+for f in "$desktop" "$metainfo"; do
+  [ -f "$f" ] || { echo "FAIL: not installed: ${f#"$prefix"/}"; exit 1; }
+done
+
+# The validators pass files with warnings, infos and hints; here every remark fails.
+remarks() { grep -E '^[[:space:]]*[EWIP]: |^[^:]+: (error|warning|hint): ' || true; }
+validate() {
+  local out status=0
+  out=$("$@" 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || [ -n "$(remarks <<<"$out")" ]; then
+    fail "$* (exit $status)"
+    echo "$out"
+  fi
+}
+validate desktop-file-validate "$desktop"
+validate appstreamcli validate --no-net --strict --pedantic "$metainfo"
+# The tree check finds the desktop entry that the metainfo's launchable names.
+validate appstreamcli validate-tree --no-net --strict --pedantic "$prefix"
+
+# The desktop entry and the metainfo both name the installed executable.
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+binary_name=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
+for name in "$exec_name" "$binary_name"; do
+  file -b "$prefix/bin/$name" 2>/dev/null | grep -q '^ELF .*executable' \
+    || fail "'$name' is not an installed executable in bin/"
+done
+
+# The icon that the desktop entry names exists in every size, at that size.
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+while read -r size kind; do
+  path=$prefix/share/icons/hicolor/$size/apps/$icon
+  case $kind in
+    svg) file -b "$path.svg" 2>/dev/null | grep -q '^SVG' || fail "no SVG icon at ${path#"$prefix"/}.svg" ;;
+    png) file -b "$path.png" 2>/dev/null | grep -q "^PNG image data, ${size/x/ x }," \
+           || fail "no ${size} PNG icon at ${path#"$prefix"/}.png" ;;
+  esac
+done <<'SIZES'
+scalable svg
+48x48 png
+256x256 png
+SIZES
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed files valid"
