@@ -1,5 +1,7 @@
 #include "app/caption_label.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 
 namespace app {
@@ -13,6 +15,16 @@ QString shownText(const QString& caption) {
 }
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextIncludeTrailingSpaces;
+
+// The toolkit drops the blanks before a line break from the width, so each
+// line is measured on its own.
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, metrics.boundingRect(QRect(), textFlags, line).width());
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -28,7 +40,8 @@ void CaptionLabel::setCaption(const QString& caption) {
 }
 
 QSize CaptionLabel::sizeHint() const {
-    return fontMetrics().boundingRect(QRect(), textFlags, text()).size();
+    const QFontMetrics metrics = fontMetrics();
+    return {widestLine(metrics, text()), metrics.boundingRect(QRect(), textFlags, text()).height()};
 }
 
 }  // namespace app

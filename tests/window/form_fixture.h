@@ -1,0 +1,67 @@
+#pragma once
+// A window with recording boxes and a fixed random draw, and small helpers
+// for finding its controls.
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "app/Unit1.h"
+#include "app/dialogs.h"
+#include "rtl/random.h"
+
+namespace test {
+
+struct DialogRecord {
+    QStringList notices;
+    QStringList errors;
+};
+
+class RecordingDialogs final : public app::Dialogs {
+public:
+    explicit RecordingDialogs(DialogRecord& record) : record_(record) {}
+    void showNotice(QWidget&, const QString& text) override { record_.notices << text; }
+    void showError(QWidget&, const QString& failureText) override { record_.errors << failureText; }
+
+private:
+    DialogRecord& record_;
+};
+
+// Always draws the same value, 0 to 39; 20 gives a variance of 0 %.
+class FixedRandom final : public rtl::RandomSource {
+public:
+    explicit FixedRandom(std::int32_t value) : value_(value) {}
+    std::int32_t draw(std::int32_t) override { return value_; }
+
+private:
+    std::int32_t value_;
+};
+
+struct Form {
+    explicit Form(std::unique_ptr<rtl::RandomSource> random = std::make_unique<FixedRandom>(20))
+        : window(std::make_unique<RecordingDialogs>(record), std::move(random)) {}
+
+    template <typename T = QWidget>
+    T* find(const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
+
+    // Shows the window and waits until it has the keyboard.
+    [[nodiscard]] bool showActive() {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    DialogRecord record;
+    TForm1 window;
+};
+
+inline QString focusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+}  // namespace test
