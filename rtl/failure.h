@@ -8,7 +8,12 @@ namespace rtl {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& germanText) : std::runtime_error(germanText) {}
+    explicit Failure(const std::string& germanText) : std::runtime_error(germanText), text_(germanText) {}
+    // The whole text, also when what the user typed holds a NUL character.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The run-time library's failure texts (UTF-8).

@@ -26,7 +26,7 @@ RunOutcome runCatching(Run&& run) {
         run();
         return {};
     } catch (const rtl::Failure& failure) {
-        return {failure.what()};
+        return {failure.text()};
     }
 }
 

@@ -316,12 +316,13 @@ TEST(ReadNumberFailure, TextsAreExact) {
         try {
             rtl::readNumber(text, U',');
         } catch (const rtl::Failure& failure) {
-            return failure.what();
+            return failure.text();
         }
         return "no failure";
     };
     EXPECT_EQ(messageOf("abc"), "'abc' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf(""), "'' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(messageOf(std::string("1\0" "2", 3)), std::string("'1\0" "2' ist kein gültiger Gleitkommawert"));
     EXPECT_EQ(messageOf(" 12 3 "), "' 12 3 ' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf("Größe 😀"), "'Größe 😀' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf("%s%n%d"), "'%s%n%d' ist kein gültiger Gleitkommawert");

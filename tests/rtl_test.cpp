@@ -21,7 +21,7 @@ std::optional<std::string> failureOf(auto&& operation) {
         operation();
         return std::nullopt;
     } catch (const rtl::Failure& failure) {
-        return failure.what();
+        return failure.text();
     }
 }
 
