@@ -322,7 +322,7 @@ TEST(ReadNumberFailure, TextsAreExact) {
     };
     EXPECT_EQ(messageOf("abc"), "'abc' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf(""), "'' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(messageOf(std::string("1\0" "2", 3)), std::string("'1\0" "2' ist kein gültiger Gleitkommawert", 44));
+    EXPECT_EQ(messageOf(std::string("1\0" "2", 3)), std::string("'1\0" "2' ist kein gültiger Gleitkommawert", 39));
     EXPECT_EQ(messageOf(" 12 3 "), "' 12 3 ' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf("Größe 😀"), "'Größe 😀' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(messageOf("%s%n%d"), "'%s%n%d' ist kein gültiger Gleitkommawert");
