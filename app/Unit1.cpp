@@ -108,6 +108,8 @@ void TForm1::connectHandlers() {
 void TForm1::runReportingFailures(void (TForm1::*handler)()) {
     try {
         (this->*handler)();
+    } catch (const rtl::Failure& failure) {
+        dialogs_->showError(*this, fromUtf8(failure.text()));
     } catch (const std::exception& failure) {
         dialogs_->showError(*this, QString::fromUtf8(failure.what()));
     }

@@ -1,6 +1,7 @@
 // The button handlers on the window: calculations end to end, notices, and
 // failures reported in the error box while the window goes on.
 #include <stdexcept>
+#include <string>
 
 #include <QCheckBox>
 #include <QTest>
@@ -36,11 +37,11 @@ Texts textsOf(Form& form, const Texts& expected) {
 template <typename Exception>
 class ThrowingRandom final : public rtl::RandomSource {
 public:
-    explicit ThrowingRandom(const char* text) : text_(text) {}
+    explicit ThrowingRandom(std::string text) : text_(std::move(text)) {}
     std::int32_t draw(std::int32_t) override { throw Exception(text_); }
 
 private:
-    const char* text_;
+    std::string text_;
 };
 
 }  // namespace
@@ -177,6 +178,9 @@ void HandlersTest::failureInTheRandomDrawKeepsWhatWasWritten_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("failure") << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<rtl::Failure>("Kein Zufall"))
                              << "Kein Zufall";
+    QTest::newRow("failure text holding a NUL character")
+        << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<rtl::Failure>(std::string("'1\0' ist", 9)))
+        << QString::fromUtf8("'1\0' ist", 9);
     QTest::newRow("other exception") << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<std::runtime_error>("anders"))
                                      << "anders";
 }
