@@ -101,8 +101,6 @@ void chainTabStops(std::vector<std::pair<int, QWidget*>> stops) {
 
 }  // namespace
 
-std::span<const Control> layout() { return controls; }
-
 void buildControls(QWidget& form) {
     std::vector<std::pair<int, QWidget*>> tabStops;
     for (const Control& control : controls) {

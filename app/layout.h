@@ -1,7 +1,5 @@
 #pragma once
 // The window's controls as one table, and the loop that builds them.
-#include <span>
-
 #include <QWidget>
 
 namespace app {
@@ -19,8 +17,6 @@ struct Control {
     int tabOrder = noTabStop;
     bool bold = false;
 };
-
-std::span<const Control> layout();
 
 // Creates every control of the layout as a child of `form`, named as in the
 // table, and chains the tab stops in their order.

@@ -14,6 +14,7 @@ namespace test {
 
 struct BoxSnapshot {
     bool seen = false;
+    bool modal = false;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
@@ -49,6 +50,7 @@ private:
 
     void take(QMessageBox& box) {
         snapshot_.seen = true;
+        snapshot_.modal = box.isModal() && box.windowModality() == Qt::ApplicationModal;
         snapshot_.title = box.windowTitle();
         snapshot_.icon = box.icon();
         snapshot_.text = box.text();

@@ -65,6 +65,7 @@ void DialogsTest::noticeIsAPlainOkBox() {
     const QString text = "Die Agilität des Verteidigers ist zu hoch!";
     const BoxSnapshot box = openNotice(*owner_, text);
     QVERIFY(box.seen);
+    QVERIFY(box.modal);
     QCOMPARE(box.title, QString("dialogs_test"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.text, text);
@@ -140,6 +141,7 @@ void DialogsTest::errorBoxShowsTheFailure() {
     QFETCH(QString, shown);
     const BoxSnapshot box = openError(*owner_, failure);
     QVERIFY(box.seen);
+    QVERIFY(box.modal);
     QCOMPARE(box.title, QString("dialogs_test"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.text, shown);
