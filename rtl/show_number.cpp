@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "rtl/show_digits.h"
@@ -53,7 +54,7 @@ std::string exponentForm(const DecimalDigits& number, const std::string& separat
 }
 
 // Reads the digits back as the nearest extended value: "-ddd…de-17".
-Extended readBack(const DecimalDigits& number, Extended original) {
+Extended readBack(const DecimalDigits& number) {
     char text[48];
     char* out = text;
     if (number.negative) *out++ = '-';
@@ -62,10 +63,11 @@ Extended readBack(const DecimalDigits& number, Extended original) {
     out = std::to_chars(out, text + sizeof text, number.exponent - (DecimalDigits::count - 1)).ptr;
     Extended result;
     if (std::from_chars(text, out, result).ec == std::errc{}) return result;
-    // Out of range: beyond the largest value is infinity; a subnormal result
-    // cannot be read back, so the value stays as it was.
+    // Out of range: beyond the largest value is infinity; a subnormal result,
+    // which from_chars refuses, is rounded to the nearest subnormal by strtold.
     if (number.exponent > 0) return number.negative ? -HUGE_VALL : HUGE_VALL;
-    return original;
+    *out = '\0';
+    return std::strtold(text, nullptr);
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ Extended roundToSignificant(Extended value, int significant) {
     if (!std::isfinite(value) || value == 0) return value;
     DecimalDigits number = decimalDigits(value);
     roundToDigits(number, std::clamp(significant, 1, DecimalDigits::count));
-    return readBack(number, value);
+    return readBack(number);
 }
 
 }  // namespace rtl

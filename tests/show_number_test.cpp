@@ -210,6 +210,7 @@ TEST(RoundToSignificant, TakesTheValueToShownDigits) {
         {1.0L / 3, 25, 0.333333333333333333L},  // never more than 18 digits
         {doubleMax, 10, 1.797693135e308L},
         {1e-4000L / 3, 10, 3.333333333e-4001L},
+        {0x1p-16382L, 10, 3.362103143e-4932L},  // the smallest normal value rounds to a subnormal
         {-0.0, 10, -0.0},
     };
     for (const Rounded& row : table) {
