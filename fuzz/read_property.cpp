@@ -15,10 +15,8 @@ namespace {
 
 constexpr std::string_view overflowText = "Gleitkommaüberlauf";
 
-// As what() carries it: a C string, so a text with a NUL byte ends there.
 std::string notANumberText(std::string_view text) {
-    const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-    return message.substr(0, message.find('\0'));
+    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
 }
 
 std::string kindName(ref::ReadKind kind) {
@@ -50,7 +48,7 @@ ref::ReadOutcome productionRead(std::string_view text, char32_t separator) {
     try {
         return {ref::ReadKind::value, rtl::readNumber(text, separator)};
     } catch (const rtl::Failure& failure) {
-        const std::string_view message = failure.what();
+        const std::string& message = failure.text();
         if (message == notANumberText(text)) return {ref::ReadKind::notANumber, 0};
         if (message == overflowText) return {ref::ReadKind::overflow, 0};
         reportFinding("reading fails with an unknown text", input + "\nfailure text " + quoted(message));
