@@ -37,13 +37,14 @@ cp fuzz/corpus/* "$work/corpus/"
 findings="$PWD/$build/findings"
 mkdir -p "$findings"
 fuzzer="$PWD/$build/number_fuzzer"
+dictionary="$PWD/fuzz/number.dict"
 
 echo "Fuzzing for ${seconds}s with $jobs jobs"
 status=0
 (
   cd "$work"
   "$fuzzer" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix="$findings/" corpus </dev/null >parent.log 2>&1
+    -dict="$dictionary" -print_final_stats=1 -artifact_prefix="$findings/" corpus </dev/null >parent.log 2>&1
 ) || status=$?
 
 executed=$(cat "$work"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{s += $1} END {print s + 0}')
