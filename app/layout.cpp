@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -79,6 +81,7 @@ QWidget* makeLabel(QWidget& form, const Control& control) {
 QWidget* makeEdit(QWidget& form, const Control& control) {
     auto* edit = new QLineEdit(QString::fromUtf8(control.caption), &form);
     edit->setReadOnly(control.readOnly);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit: a pasted text stays whole
     return edit;
 }
 

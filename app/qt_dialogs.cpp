@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextLayout>
 
 namespace app {
 namespace {
@@ -24,14 +25,51 @@ protected:
     }
 };
 
-// Qt wraps message texts at the smaller of half the screen and 500 pixels; a
-// minimum width on the text lets a notice's lines run to half the screen.
-void wrapAtHalfScreen(QMessageBox& box, const QString& text) {
+// Breaks a text into lines no wider than `width`: at word boundaries where it
+// can, anywhere inside a word too long for a line (Qt's own wrapping would cut
+// such a word off at the box's edge).
+QString breakIntoLines(const QString& text, const QFont& font, int width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty()) lines << QString();
+    }
+    return lines.join(u'\n');
+}
+
+// Qt wraps message texts at the smaller of half the screen and 500 pixels; the
+// text is broken into lines of half the screen and the label given their width.
+void wrapAtHalfScreen(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return;
     const int halfScreen = box.screen()->availableGeometry().width() / 2;
-    const int naturalWidth = label->fontMetrics().boundingRect(QRect(), Qt::TextExpandTabs, text).width();
+    const QString lines = breakIntoLines(box.text(), label->font(), halfScreen);
+    label->setText(lines);
+    const int naturalWidth = label->fontMetrics().boundingRect(QRect(), Qt::TextExpandTabs, lines).width();
     label->setMinimumWidth(std::min(naturalWidth, halfScreen));
+}
+
+// A box shows at most this many characters of a text: a pasted megabyte would
+// take seconds to lay out and still not fit the screen. Longer texts keep
+// their beginning and end around an ellipsis.
+constexpr qsizetype shownCharacters = 1000;
+
+QString fitForBox(const QString& text) {
+    if (text.size() <= shownCharacters) return text;
+    qsizetype head = shownCharacters / 2;
+    qsizetype tail = shownCharacters / 2;
+    if (text[head - 1].isHighSurrogate()) --head;  // never split a character
+    if (text[text.size() - tail].isLowSurrogate()) --tail;
+    return text.left(head) + QChar(0x2026) + text.right(tail);
 }
 
 void makeOkOnly(QMessageBox& box) {
@@ -44,7 +82,7 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& text) {
     box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(fitForBox(text));
     makeOkOnly(box);
 }
 
@@ -58,13 +96,14 @@ QString errorBoxText(const QString& failureText) {
 void QtDialogs::showNotice(QWidget& owner, const QString& text) {
     ScreenCentredBox box(&owner);
     prepare(box, QMessageBox::NoIcon, text);
-    wrapAtHalfScreen(box, text);
+    wrapAtHalfScreen(box);
     box.exec();
 }
 
 void QtDialogs::showError(QWidget& owner, const QString& failureText) {
     QMessageBox box(&owner);
     prepare(box, QMessageBox::Critical, errorBoxText(failureText));
+    wrapAtHalfScreen(box);
     box.exec();
 }
 
