@@ -41,7 +41,6 @@ QString breakIntoLines(const QString& text, const QFont& font, int width) {
             lines << paragraph.mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
-        if (paragraph.isEmpty()) lines << QString();
     }
     return lines.join(u'\n');
 }

@@ -1,5 +1,7 @@
 // The window as it opens: its properties, its 42 controls, the headings, the
 // starting texts and the tab order.
+#include <limits>
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -145,7 +147,7 @@ void LayoutTest::controls() {
         QVERIFY(edit);
         QCOMPARE(edit->text(), caption);
         QCOMPARE(edit->isReadOnly(), readOnly);
-        QCOMPARE(edit->maxLength(), 32767);  // the toolkit's default: no limit of ours
+        QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
     } else if (kind == "button") {
         auto* button = qobject_cast<QPushButton*>(control);
         QVERIFY(button);
