@@ -26,6 +26,15 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
+// The caption as spoken: its lines as one, blanks trimmed and collapsed, and
+// without a footnote mark at its end (the footnote goes into the field's
+// description instead).
+QString spokenText(const QString& caption) {
+    QString spoken = caption.simplified();
+    if (spoken.endsWith(u'*')) spoken.chop(1);
+    return spoken.trimmed();
+}
+
 }  // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
@@ -37,6 +46,12 @@ void CaptionLabel::setCaption(const QString& caption) {
     caption_ = caption;
     setText(shownText(caption));
     adjustSize();
+    if (buddy()) buddy()->setAccessibleName(spokenText(caption));
+}
+
+void CaptionLabel::labelField(QWidget& field) {
+    setBuddy(&field);
+    field.setAccessibleName(spokenText(caption_));
 }
 
 QSize CaptionLabel::sizeHint() const {

@@ -66,6 +66,28 @@ constexpr std::array<Control, 42> controls = {{
     {"Label2", Label, 8, 544, 313, 13, "* Wert ergibt sich zufällig aus -15% bis +15% des reinen Schadens."},
 }};
 
+// The label that names a field stands above it: in the same column, the
+// nearest label above the field.
+constexpr const Control* labelAbove(const Control& field) {
+    const Control* above = nullptr;
+    for (const Control& control : controls) {
+        if (control.kind == Label && control.left == field.left && control.top < field.top &&
+            (!above || control.top > above->top)) {
+            above = &control;
+        }
+    }
+    return above;
+}
+static_assert(std::ranges::all_of(controls, [](const Control& c) { return c.kind != Edit || labelAbove(c); }),
+              "every edit field has a label above it");
+
+// A field whose label carries a footnote mark, and the footnote's label.
+struct Footnote {
+    const char* field;
+    const char* note;
+};
+constexpr Footnote footnotes[] = {{"ESchadenStreuung", "Label2"}};
+
 QWidget* makeLabel(QWidget& form, const Control& control) {
     auto* label = new CaptionLabel(&form);
     if (control.bold) {
@@ -102,6 +124,23 @@ void chainTabStops(std::vector<std::pair<int, QWidget*>> stops) {
     for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
 }
 
+template <typename T = QWidget>
+T& child(QWidget& form, const char* name) {
+    return *form.findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+// Screen readers name each field after the label above it and read the
+// footnote as the description of the field it belongs to.
+void nameFields(QWidget& form) {
+    for (const Control& control : controls) {
+        if (control.kind != Edit) continue;
+        child<CaptionLabel>(form, labelAbove(control)->name).labelField(child(form, control.name));
+    }
+    for (const Footnote& footnote : footnotes) {
+        child(form, footnote.field).setAccessibleDescription(child<CaptionLabel>(form, footnote.note).caption());
+    }
+}
+
 }  // namespace
 
 void buildControls(QWidget& form) {
@@ -112,6 +151,7 @@ void buildControls(QWidget& form) {
         if (control.tabOrder != noTabStop) tabStops.emplace_back(control.tabOrder, widget);
     }
     chainTabStops(std::move(tabStops));
+    nameFields(form);
 }
 
 }  // namespace app

@@ -19,7 +19,8 @@ struct Control {
 };
 
 // Creates every control of the layout as a child of `form`, named as in the
-// table, and chains the tab stops in their order.
+// table, chains the tab stops in their order and names each edit field for
+// screen readers after the label above it.
 void buildControls(QWidget& form);
 
 }  // namespace app
