@@ -1,9 +1,8 @@
 #include "app/layout.h"
 
-#include <limits>
-
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include <QCheckBox>
