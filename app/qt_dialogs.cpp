@@ -97,6 +97,7 @@ void QtDialogs::showNotice(QWidget& owner, const QString& text) {
     prepare(box, QMessageBox::NoIcon, text);
     wrapAtHalfScreen(box);
     box.exec();
+    owner.activateWindow();  // the keyboard goes back to the window, with or without a window manager
 }
 
 void QtDialogs::showError(QWidget& owner, const QString& failureText) {
@@ -104,6 +105,7 @@ void QtDialogs::showError(QWidget& owner, const QString& failureText) {
     prepare(box, QMessageBox::Critical, errorBoxText(failureText));
     wrapAtHalfScreen(box);
     box.exec();
+    owner.activateWindow();
 }
 
 }  // namespace app
