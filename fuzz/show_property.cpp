@@ -63,8 +63,7 @@ bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 
 void checkRoundToSignificant(long double value, int significant) {
     const ref::Decimal rounded = ref::roundToSignificantDigits(value, significant);
     const ref::BinaryValue nearest = ref::nearestBinary(rounded, ref::extendedFormat);
-    if (nearest.infinite) return;  // rounded beyond the extended range: no value to expect
-    const long double magnitude = ref::toExtended(nearest);
+    const long double magnitude = nearest.infinite ? HUGE_VALL : ref::toExtended(nearest);
     const long double expected = rounded.negative ? -magnitude : magnitude;
     long double got = 0;
     try {
