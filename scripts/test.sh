@@ -6,15 +6,25 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+passed=0
+# Runs one build folder's tests and counts them; a failure ends the script.
+run_tests() {
+  local log
+  log=$(mktemp)
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")))
+  rm -f "$log"
+}
+
 scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_tests build
 
 scripts/setup.sh build-sanitize -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  run_tests build-sanitize
 
-if [ -x scripts/fuzz.sh ]; then
-  scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
-fi
+scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
+
+echo "tests: $passed passed, 0 failed"
