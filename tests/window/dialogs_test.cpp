@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/qt_dialogs.h"
-#include "box_inspector.h"
+#include "box_probe.h"
 #include "form_fixture.h"
 
 using test::BoxInspector;
