@@ -25,6 +25,19 @@ BoxSnapshot openError(QWidget& owner, const QString& text) {
     return inspector.snapshot();
 }
 
+// What every box shares: seen while open, modal, titled with the application
+// title, the given icon and plain text, and one "OK" button that is the default.
+void expectOkBox(const BoxSnapshot& box, QMessageBox::Icon icon, const QString& text) {
+    QVERIFY(box.seen);
+    QVERIFY(box.modal);
+    QCOMPARE(box.title, QString("dialogs_test"));
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.buttonTexts, QStringList{"OK"});
+    QVERIFY(box.okIsDefault);
+}
+
 QString repeated(const QString& words, int times) {
     QStringList parts;
     for (int i = 0; i < times; ++i) parts << words;
@@ -64,14 +77,8 @@ void DialogsTest::initTestCase() {
 void DialogsTest::noticeIsAPlainOkBox() {
     const QString text = "Die Agilität des Verteidigers ist zu hoch!";
     const BoxSnapshot box = openNotice(*owner_, text);
-    QVERIFY(box.seen);
-    QVERIFY(box.modal);
-    QCOMPARE(box.title, QString("dialogs_test"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.textFormat, Qt::PlainText);
-    QCOMPARE(box.buttonTexts, QStringList{"OK"});
-    QVERIFY(box.okIsDefault);
+    expectOkBox(box, QMessageBox::NoIcon, text);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(box.okIsEscape);
 }
 
@@ -140,16 +147,10 @@ void DialogsTest::errorBoxShowsTheFailure() {
     QFETCH(QString, failure);
     QFETCH(QString, shown);
     const BoxSnapshot box = openError(*owner_, failure);
-    QVERIFY(box.seen);
-    QVERIFY(box.modal);
-    QCOMPARE(box.title, QString("dialogs_test"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.text, shown);
-    QCOMPARE(box.textFormat, Qt::PlainText);
+    expectOkBox(box, QMessageBox::Critical, shown);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(box.labelFormat, Qt::PlainText);
     QCOMPARE(box.shownText, shown);
-    QCOMPARE(box.buttonTexts, QStringList{"OK"});
-    QVERIFY(box.okIsDefault);
     QVERIFY(box.closedByKey);
 }
 
