@@ -14,28 +14,13 @@
 #include "app/qt_dialogs.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/layout.h"
 #include "rtl/failure.h"
 
 namespace {
 
-constexpr const char* title = "Fabelwerk Schadensberechnung";
-constexpr QSize clientSize(531, 567);
-constexpr QPoint screenPosition(477, 184);
-constexpr QColor skyBlue(166, 202, 240);
-constexpr const char* fontFamily = "Liberation Sans";  // closest to the design widths
-constexpr int fontPixels = 11;
-
-// The headings, in the order FormCreate sets them; LF CR breaks the lines.
-struct Heading {
-    const char* label;
-    const char* caption;
-};
-constexpr Heading headings[] = {
-    {"Label7", "Eingaben der Werte \n\rdes Angreifers"},
-    {"Label8", "Ausgabe des Schadens \n\rund der \n\rTrefferwahrscheinlichkeit"},
-    {"Label9", "Eingabe der Werte des \n\rVerteidigers"},
-    {"Label10", "            absolute \n\rTrefferwahrscheinlichkeit"},
-};
+// The toolkit's stand-in for the designed font: the closest to its widths.
+constexpr const char* fontFamily = "Liberation Sans";
 
 struct ClickHandler {
     const char* button;
@@ -44,7 +29,7 @@ struct ClickHandler {
 
 QFont windowFont() {
     QFont font(QString::fromLatin1(fontFamily));
-    font.setPixelSize(fontPixels);
+    font.setPixelSize(form::window.fontPixels);
     return font;
 }
 
@@ -57,7 +42,7 @@ QString fromUtf8(std::string_view text) {
 TForm1::TForm1(std::unique_ptr<app::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<app::QtDialogs>()),
       random_(std::move(random)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromUtf8(form::window.name));
     setWindowProperties();
     app::buildControls(*this);
     findFields();
@@ -72,11 +57,12 @@ TForm1::~TForm1() = default;
 void TForm1::setWindowProperties() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(title));
-    setFixedSize(clientSize);
-    move(screenPosition);
+    setWindowTitle(QString::fromUtf8(form::window.title));
+    setFixedSize(form::window.clientWidth, form::window.clientHeight);
+    move(form::window.left, form::window.top);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, skyBlue);
+    const form::Rgb background = form::window.background;
+    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(windowFont());
@@ -117,7 +103,7 @@ void TForm1::runReportingFailures(void (TForm1::*handler)()) {
 
 void TForm1::FormCreate() {
     if (!random_) random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
-    for (const Heading& heading : headings) {
+    for (const form::Heading& heading : form::headings) {
         findChild<app::CaptionLabel*>(QString::fromLatin1(heading.label))->setCaption(QString::fromUtf8(heading.caption));
     }
 }

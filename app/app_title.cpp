@@ -1,12 +1,18 @@
 #include "app/app_title.h"
 
+#include "form/text_rules.h"
+
 namespace app {
+namespace {
+
+std::u16string lowered(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
+}
+
+}  // namespace
 
 QString applicationTitle(const QString& executablePath) {
-    QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
-    const qsizetype fullStop = name.indexOf(u'.');
-    if (fullStop >= 0) name.truncate(fullStop);
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdU16String(form::applicationTitle(executablePath.toStdU16String(), u"/", lowered));
 }
 
 }  // namespace app

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QStringList>
+
+#include "form/text_rules.h"
 
 namespace app {
 namespace {
 
-// The caption as drawn: each LF CR pair becomes a single line feed, so the CR
+// The caption as drawn: its lines joined by single line feeds, so the CR
 // neither shows as a blank nor counts in the width.
 QString shownText(const QString& caption) {
-    QString shown = caption;
-    return shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    const std::string utf8 = caption.toStdString();
+    QStringList lines;
+    for (std::string_view line : form::captionLines(utf8)) lines << QString::fromUtf8(line.data(), line.size());
+    return lines.join(u'\n');
 }
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextIncludeTrailingSpaces;
@@ -26,13 +31,8 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
-// The caption as spoken: its lines as one, blanks trimmed and collapsed, and
-// without a footnote mark at its end (the footnote goes into the field's
-// description instead).
 QString spokenText(const QString& caption) {
-    QString spoken = caption.simplified();
-    if (spoken.endsWith(u'*')) spoken.chop(1);
-    return spoken.trimmed();
+    return QString::fromStdString(form::spokenName(caption.toStdString()));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QShowEvent>
 #include <QTextLayout>
 
+#include "form/text_rules.h"
+
 namespace app {
 namespace {
 
@@ -57,18 +59,8 @@ void wrapAtHalfScreen(QMessageBox& box) {
     label->setMinimumWidth(std::min(naturalWidth, halfScreen));
 }
 
-// A box shows at most this many characters of a text: a pasted megabyte would
-// take seconds to lay out and still not fit the screen. Longer texts keep
-// their beginning and end around an ellipsis.
-constexpr qsizetype shownCharacters = 1000;
-
 QString fitForBox(const QString& text) {
-    if (text.size() <= shownCharacters) return text;
-    qsizetype head = shownCharacters / 2;
-    qsizetype tail = shownCharacters / 2;
-    if (text[head - 1].isHighSurrogate()) --head;  // never split a character
-    if (text[text.size() - tail].isLowSurrogate()) --tail;
-    return text.left(head) + QChar(0x2026) + text.right(tail);
+    return QString::fromStdU16String(form::fitForBox(text.toStdU16String()));
 }
 
 void makeOkOnly(QMessageBox& box) {
@@ -88,8 +80,7 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 QString errorBoxText(const QString& failureText) {
-    if (!failureText.isEmpty() && failureText.back() > u'.') return failureText + u'.';
-    return failureText;
+    return QString::fromStdU16String(form::errorBoxText(failureText.toStdU16String()));
 }
 
 void QtDialogs::showNotice(QWidget& owner, const QString& text) {
