@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Sets everything up and runs all tests: the plain build, the same tests under
-# AddressSanitizer/LeakSanitizer/UBSan, and a bounded fuzz run.
+# Sets everything up and runs all tests: the Linux build, the same tests under
+# AddressSanitizer/LeakSanitizer/UBSan, the Windows build under Wine, and a
+# bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 passed=0
-# Runs one build folder's tests and counts them; a failure ends the script.
+# Runs one build folder's tests, through an optional wrapper command, and
+# counts them; a failure ends the script.
 run_tests() {
-  local log
+  local dir=$1 log
+  shift
   log=$(mktemp)
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
   passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")))
   rm -f "$log"
 }
@@ -24,6 +27,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
   run_tests build-sanitize
+
+# The Windows program and its tests, under Wine on a virtual X server.
+scripts/setup-windows.sh build-win
+run_tests build-win scripts/wine-prefix.sh xvfb-run -a -s "-screen 0 1280x1024x24"
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
 
