@@ -1,0 +1,118 @@
+// The window's description: the rules both front-ends derive texts by, and
+// the relations within the control table that they build on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form/layout.h"
+#include "form/text_rules.h"
+
+namespace {
+
+std::u16string asciiLower(std::u16string_view text) {
+    std::u16string lowered(text);
+    for (char16_t& c : lowered) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return lowered;
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestLowered) {
+    struct Case { std::u16string path; std::u16string title; };
+    const Case cases[] = {
+        {u"C:\\Programme\\Project1.exe", u"Project1"},
+        {u"/usr/lib/x/Project1", u"Project1"},
+        {u"D:\\spiele/MY.CALC.EXE", u"My"},
+        {u"mixed\\CaSe", u"Case"},
+        {u"kleinGROSS.exe", u"kleingross"},
+        {u"C:\\x.y\\ohne_punkt", u"ohne_punkt"},  // a full stop in a folder does not count
+        {u"C:\\x\\.versteckt", u""},
+        {u"\U0001D400BC.exe", u"\U0001D400bc"},  // the first character whole, though it takes two units
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(form::applicationTitle(c.path, u"\\/", asciiLower), c.title);
+    }
+    EXPECT_EQ(form::applicationTitle(u"a\\b/Name.exe", u"/", asciiLower), u"Name");
+}
+
+TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+    struct Case { std::u16string failure; std::u16string shown; };
+    const Case cases[] = {
+        {u"Gleitkommaüberlauf", u"Gleitkommaüberlauf."},
+        {u"'x' ist kein gültiger Gleitkommawert", u"'x' ist kein gültiger Gleitkommawert."},
+        {u"Schon ein Satz.", u"Schon ein Satz."},
+        {u"Ausruf!", u"Ausruf!"},
+        {u"Ziffer 7", u"Ziffer 7."},
+        {u"", u""},
+        {u"\u00e9", u"\u00e9."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(form::errorBoxText(c.failure), c.shown);
+}
+
+TEST(FitForBox, KeepsShortTextsAndShortensLongOnesAroundAnEllipsis) {
+    const std::u16string exact(form::boxCharacters, u'x');
+    EXPECT_EQ(form::fitForBox(exact), exact);
+
+    const std::u16string longer = std::u16string(600, u'a') + std::u16string(600, u'b');
+    const std::u16string fitted = form::fitForBox(longer);
+    EXPECT_EQ(fitted, std::u16string(500, u'a') + u'\u2026' + std::u16string(500, u'b'));
+}
+
+TEST(FitForBox, NeverSplitsACharacterOfTwoUnits) {
+    const std::u16string pair = u"\U0001F600";
+    std::u16string text = std::u16string(499, u'a') + pair + std::u16string(1000, u'b');
+    std::u16string fitted = form::fitForBox(text);
+    EXPECT_EQ(fitted.substr(0, 500), std::u16string(499, u'a') + u'\u2026');
+
+    text = std::u16string(1000, u'a') + pair + std::u16string(499, u'b');
+    fitted = form::fitForBox(text);
+    EXPECT_EQ(fitted.substr(fitted.size() - 500), u'\u2026' + std::u16string(499, u'b'));
+}
+
+TEST(CaptionLines, BreakAtEachLineFeedCarriageReturnPairKeepingBlanks) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(form::captionLines("ATK"), Lines{"ATK"});
+    EXPECT_EQ(form::captionLines(form::headings[1].caption),
+              (Lines{"Ausgabe des Schadens ", "und der ", "Trefferwahrscheinlichkeit"}));
+    EXPECT_EQ(form::captionLines(form::headings[3].caption),
+              (Lines{"            absolute ", "Trefferwahrscheinlichkeit"}));
+    EXPECT_EQ(form::captionLines("a\r\nb"), Lines{"a\r\nb"});  // only LF CR breaks
+}
+
+TEST(SpokenName, JoinsLinesTrimsBlanksAndDropsAFootnoteMark) {
+    EXPECT_EQ(form::spokenName("Schaden mit Zerstreuung*"), "Schaden mit Zerstreuung");
+    EXPECT_EQ(form::spokenName(form::headings[3].caption), "absolute Trefferwahrscheinlichkeit");
+    EXPECT_EQ(form::spokenName("Schläge"), "Schläge");
+    EXPECT_EQ(form::spokenName("  a  * "), "a");
+}
+
+TEST(Layout, EveryFieldIsNamedByTheLabelRightAboveIt) {
+    struct Case { const char* field; const char* label; };
+    const Case cases[] = {
+        {"EATK", "LATK"}, {"EHitrate", "Label13"}, {"ESchlaege", "LSchlaege"},
+        {"ESchadenStreuung", "Label6"}, {"ETrefferwahrscheinlichkeit", "Label10"}, {"EEVA", "Label14"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(form::labelAbove(form::control(c.field))->name, c.label) << c.field;
+}
+
+TEST(Layout, TabStopsRunInTheDesignedOrder) {
+    const std::vector<std::string> expected = {
+        "EATK", "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "ESchlaege", "ESchaden",
+        "EKritisch", "ESchadenEle", "ESchadenStreuung", "ETrefferwahrscheinlichkeit", "Button1", "Button3",
+        "CBElementresistenz", "Button2", "EHSchaden", "ENSchaden",
+    };
+    std::vector<std::string> stops;
+    for (const form::Control* stop : form::tabStops()) stops.emplace_back(stop->name);
+    EXPECT_EQ(stops, expected);
+}
+
+TEST(Layout, ButtonsArePressedByTheLetterAfterTheirAmpersand) {
+    EXPECT_EQ(form::accelerator(form::control("Button1").caption), 's');
+    EXPECT_EQ(form::accelerator(form::control("Button3").caption), 'a');
+    EXPECT_EQ(form::accelerator(form::control("Button2").caption), 'd');
+    EXPECT_EQ(form::accelerator(form::control("CBElementresistenz").caption), 0);
+    EXPECT_EQ(form::accelerator("Ende&"), 0);
+}
+
+}  // namespace
