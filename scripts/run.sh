@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Sets everything up and starts the program.
+# Sets everything up and starts the program. With --windows, builds the
+# Windows program instead and starts it under Wine.
+# Usage: scripts/run.sh [--windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: starting the program on a virtual X server (xvfb-run)."
-  exec xvfb-run -a build/app/Project1
+
+# Starts a command on a virtual X server when there is no display.
+on_display() {
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: starting the program on a virtual X server (xvfb-run)."
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+  exec "$@"
+}
+
+if [ "${1:-}" = "--windows" ]; then
+  scripts/setup-windows.sh build-win
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko download prompt
+  on_display wine build-win/win32/Project1.exe
 fi
-exec build/app/Project1
+scripts/setup.sh build
+on_display build/app/Project1
