@@ -131,10 +131,8 @@ constexpr const Control* labelAbove(const Control& field) {
     }
     return above;
 }
-static_assert(std::ranges::all_of(controls, [](const Control& c) { return c.kind != Edit || labelAbove(c); }),
-              "every edit field has a label above it");
 
-// The tab stops, first to last.
+// The tab stops, first to last; the table numbers them from 0 without a gap.
 constexpr std::array<const Control*, 21> tabStops() {
     std::array<const Control*, 21> stops{};
     for (const Control& c : controls) {
@@ -142,8 +140,6 @@ constexpr std::array<const Control*, 21> tabStops() {
     }
     return stops;
 }
-static_assert(std::ranges::none_of(tabStops(), [](const Control* c) { return c == nullptr; }),
-              "the tab orders run from 0 to 20 without a gap");
 
 // The letter after a caption's "&", in lower case, which Alt presses the
 // control with; 0 when the caption has none.

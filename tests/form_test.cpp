@@ -87,6 +87,12 @@ TEST(SpokenName, JoinsLinesTrimsBlanksAndDropsAFootnoteMark) {
     EXPECT_EQ(form::spokenName("  a  * "), "a");
 }
 
+TEST(Layout, EveryFieldHasALabelAbove) {
+    for (const form::Control& c : form::controls) {
+        if (c.kind == form::Kind::Edit) EXPECT_NE(form::labelAbove(c), nullptr) << c.name;
+    }
+}
+
 TEST(Layout, EveryFieldIsNamedByTheLabelRightAboveIt) {
     struct Case { const char* field; const char* label; };
     const Case cases[] = {
