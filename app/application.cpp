@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -9,11 +10,30 @@
 namespace app {
 namespace {
 
+// The icon's sizes built into the program (app/CMakeLists.txt), for a program
+// run without the icon installed in the icon theme.
+constexpr const char* builtInIconFiles[] = {":/app-icon/48.png", ":/app-icon/256.png"};
+
 void loadGermanToolkitTexts(QApplication& application) {
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+}
+
+QIcon builtInIcon() {
+    QIcon icon;
+    for (const char* file : builtInIconFiles) icon.addFile(QString::fromLatin1(file));
+    return icon;
+}
+
+// The title bar, the taskbar and the window switcher show the icon; the
+// desktop entry's name becomes the Wayland app id, so that docks match the
+// window with its menu entry (on X11 its StartupWMClass does that).
+void identifyWindows() {
+    const QString id = QString::fromLatin1(applicationId);
+    QApplication::setWindowIcon(QIcon::fromTheme(id, builtInIcon()));
+    QApplication::setDesktopFileName(id);
 }
 
 }  // namespace
@@ -22,6 +42,7 @@ void prepareApplication(QApplication& application) {
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
     loadGermanToolkitTexts(application);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    identifyWindows();
 }
 
 }  // namespace app

@@ -4,9 +4,12 @@ class QApplication;
 
 namespace app {
 
+// The id of the program's desktop entry and of its icon in the icon theme.
+inline constexpr char applicationId[] = "de.fabelwerk.schadensberechnung";
+
 // Names the application after its executable, loads the toolkit's German
-// texts (the surface is German whatever the user's language) and picks the
-// widget style.
+// texts (the surface is German whatever the user's language), picks the
+// widget style and gives the windows the program's icon and desktop entry.
 void prepareApplication(QApplication& application);
 
 }  // namespace app

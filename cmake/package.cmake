@@ -1,7 +1,7 @@
 # The Debian package, built by CPack from the install rules:
 #   cmake --build <build> --target package   (or: cd <build> && cpack -G DEB)
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME fabelwerk-schadensberechnung)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Fabelwerk Schadensberechnung")
 set(CPACK_PACKAGE_CONTACT "Fabelwerk Schadensberechnung <schadensberechnung@fabelwerk.example.org>")

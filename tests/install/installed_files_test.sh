@@ -34,11 +34,12 @@ validate appstreamcli validate --no-net --strict --pedantic "$metainfo"
 # The tree check finds the desktop entry that the metainfo's launchable names.
 validate appstreamcli validate-tree --no-net --strict --pedantic "$prefix"
 
-# The desktop entry and the metainfo both name the installed executable.
+# The desktop entry and the metainfo both name the command in bin/, which
+# leads to the installed executable.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 binary_name=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 for name in "$exec_name" "$binary_name"; do
-  file -b "$prefix/bin/$name" 2>/dev/null | grep -q '^ELF .*executable' \
+  file -bL "$prefix/bin/$name" 2>/dev/null | grep -q '^ELF .*executable' \
     || fail "'$name' is not an installed executable in bin/"
 done
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Unpacks the Debian package into a temporary folder and starts the program
+# there as the menu entry does, through the command the entry names, on a
+# virtual X server. A probe loaded into it opens the notice and the error box
+# and reports their titles, the window's icon and how the window names itself
+# to the desktop; all must match the installed desktop entry.
+# Usage: installed_program_test.sh BUILD_DIR APP_ID PACKAGE VERSION PROBE_LIBRARY
+set -euo pipefail
+build=$1
+id=$2
+package=$3
+version=$4
+probe=$5
+
+source "$(dirname "$0")/build_package.sh"
+build_package "$build" "$package" "$version"
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+
+share=$root/usr/share
+desktop=$share/applications/$id.desktop
+entry() { sed -n "s/^$1=\([^ ]*\).*/\1/p" "$desktop"; }
+command=$(entry Exec)
+[ -x "$root/usr/bin/$command" ] || { echo "FAIL: the entry's command '$command' is not in usr/bin"; exit 1; }
+
+# The icon theme the desktop has: its index, with the package's icons in it.
+cat >"$share/icons/hicolor/index.theme" <<'EOF_THEME'
+[Icon Theme]
+Name=Hicolor
+Directories=48x48/apps,256x256/apps
+
+[48x48/apps]
+Size=48
+Type=Fixed
+
+[256x256/apps]
+Size=256
+Type=Fixed
+EOF_THEME
+
+# The boxes are titled after the executable's file name, not the command's.
+expected="notice: Project1
+error: Project1
+window icon: theme $(entry Icon)
+desktop file: $id
+wm class: $command $(entry StartupWMClass)"
+
+status=0
+# The probe goes into the program only, not into the X server.
+actual=$(cd "$out" && timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$share" XDG_DATA_HOME="$out/home" \
+      LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+      "$root/usr/bin/$command" 2>"$out/program.log") || status=$?
+if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
+  echo "FAIL: the installed program (exit $status) reports otherwise than expected"
+  diff <(echo "$expected") <(echo "$actual") || true
+  cat "$out/program.log"
+  exit 1
+fi
+echo "$actual"
+echo "installed program started as '$command' titles its boxes Project1 and names itself as its entry does"
