@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
-#include "rtl/extended.h"
+#include "rtl/nearest_extended.h"
 
 namespace rtl {
 namespace {
@@ -62,43 +63,55 @@ private:
 };
 
 // The digits as "<digits>e<exponent>" ("<digits>" for exponent 0), which the
-// standard conversions read the same under every locale. A plain integer is
+// standard conversion reads the same under every locale. A plain integer is
 // read where it stands.
 class PlainText {
 public:
-    explicit PlainText(const Digits& digits) {
+    explicit PlainText(const Digits& digits) : exponent_(digits.exponent) {
         if (digits.tail.empty() && digits.exponent == 0 && !digits.sticky) {
-            begin_ = digits.head.data();
-            end_ = begin_ + digits.head.size();
+            digits_ = digits.head;
+            end_ = digits_.data() + digits_.size();
             return;
         }
-        begin_ = buffer_.data();
         char* out = std::copy(digits.head.begin(), digits.head.end(), buffer_.data());
         out = std::copy(digits.tail.begin(), digits.tail.end(), out);
-        long long exponent = digits.exponent;
         if (digits.sticky) {
             *out++ = '1';
-            --exponent;
+            --exponent_;
         }
+        digits_ = std::string_view(buffer_.data(), static_cast<std::size_t>(out - buffer_.data()));
         end_ = out;
-        if (exponent == 0) return;
+        if (exponent_ == 0) return;
         *out++ = 'e';
-        end_ = std::to_chars(out, buffer_.data() + buffer_.size(), exponent).ptr;
+        end_ = std::to_chars(out, buffer_.data() + buffer_.size(), exponent_).ptr;
     }
 
-    template <typename Float>
-    std::errc read(Float& value) const {
-        return std::from_chars(begin_, end_, value).ec;
-    }
+    // The number is digits() × 10^exponent().
+    std::string_view digits() const { return digits_; }
+    long long exponent() const { return exponent_; }
+
+    std::errc read(double& value) const { return std::from_chars(digits_.data(), end_, value).ec; }
 
 private:
-    const char* begin_ = nullptr;
+    std::string_view digits_;
+    long long exponent_;
     const char* end_ = nullptr;
     std::array<char, keptDigits + 24> buffer_;
 };
 
 Conversion fits(double magnitude, bool negative) {
     return {Range::fitsDouble, negative ? -magnitude : magnitude};
+}
+
+// A number too large for a double: whether it is also too large for an
+// extended. The largest extended value has 4933 integer digits, so only a
+// number with as many needs the exact rounding.
+Range rangeBeyondDouble(const Digits& digits, const PlainText& plain) {
+    constexpr long long largestExtendedOrder = 4933;
+    const long long order = digits.order();
+    if (order < largestExtendedOrder) return Range::beyondDouble;
+    if (order > largestExtendedOrder) return Range::beyondExtended;
+    return std::isinf(nearestExtended(plain.digits(), plain.exponent())) ? Range::beyondExtended : Range::beyondDouble;
 }
 
 }  // namespace
@@ -111,8 +124,7 @@ Conversion toDouble(const DecimalText& decimal) {
     if (plain.read(magnitude) == std::errc{}) return fits(magnitude, decimal.negative);
     // Out of range: rounded to zero when small, to infinity when large.
     if (digits.order() <= 0) return fits(0.0, decimal.negative);
-    Extended extended = 0;
-    return {plain.read(extended) == std::errc{} ? Range::beyondDouble : Range::beyondExtended};
+    return {rangeBeyondDouble(digits, plain)};
 }
 
 }  // namespace rtl

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <system_error>
+#include <string_view>
 
+#include "rtl/nearest_extended.h"
 #include "rtl/show_digits.h"
 
 namespace rtl {
@@ -53,21 +53,11 @@ std::string exponentForm(const DecimalDigits& number, const std::string& separat
     return text;
 }
 
-// Reads the digits back as the nearest extended value: "-ddd…de-17".
+// The digits read back as the nearest extended value.
 Extended readBack(const DecimalDigits& number) {
-    char text[48];
-    char* out = text;
-    if (number.negative) *out++ = '-';
-    out = std::copy(number.digits.begin(), number.digits.end(), out);
-    *out++ = 'e';
-    out = std::to_chars(out, text + sizeof text, number.exponent - (DecimalDigits::count - 1)).ptr;
-    Extended result;
-    if (std::from_chars(text, out, result).ec == std::errc{}) return result;
-    // Out of range: beyond the largest value is infinity; a subnormal result,
-    // which from_chars refuses, is rounded to the nearest subnormal by strtold.
-    if (number.exponent > 0) return number.negative ? -HUGE_VALL : HUGE_VALL;
-    *out = '\0';
-    return std::strtold(text, nullptr);
+    const std::string_view digits(number.digits.data(), number.digits.size());
+    const Extended magnitude = nearestExtended(digits, number.exponent - (DecimalDigits::count - 1));
+    return number.negative ? -magnitude : magnitude;
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ std::string lessOne(std::string digits) {
     return digits;
 }
 
+// An integer text as "d,ddd…E<n>" with the same value.
+std::string withExponent(const std::string& integer) {
+    return integer.substr(0, 1) + "," + integer.substr(1) + "E" + std::to_string(integer.size() - 1);
+}
+
 std::string shown(const std::string& text) {
     if (text.size() <= 60) return "\"" + text + "\"";
     return "\"" + text.substr(0, 30) + "…" + text.substr(text.size() - 20) + "\" (" +
@@ -243,6 +248,35 @@ TEST(ReadNumberRange, ExtendedRangeBoundary) {
             overflow(lessOne(roundingBoundary)),
             notANumber(roundingBoundary),
             notANumber("1" + repeated('0', 5000)),
+            // Halfway above the largest value ties to infinity; the digits past
+            // the 5000 kept ones still decide on either side of it.
+            notANumber("-" + roundingBoundary),
+            notANumber(roundingBoundary + "," + repeated('0', 6000)),
+            notANumber(roundingBoundary + "," + repeated('0', 6000) + "1"),
+            overflow(lessOne(roundingBoundary) + "," + repeated('9', 6000)),
+            overflow("-" + lessOne(roundingBoundary) + "," + repeated('9', 6000)),
+            notANumber(withExponent(roundingBoundary)),
+            overflow(withExponent(lessOne(roundingBoundary))),
+            notANumber("0," + repeated('0', 66) + roundingBoundary + repeated('0', 100) + "E4999"),
+            overflow("0," + repeated('0', 66) + lessOne(roundingBoundary) + repeated('0', 100) + "E4999"),
+        },
+        U',');
+}
+
+// Beyond the double range but within the extended one: an overflow when stored.
+TEST(ReadNumberRange, BetweenTheDoubleAndExtendedRanges) {
+    const std::string largestExtended = timesPower("18446744073709551615", 2, 16320);  // (2^64-1)·2^16320
+    checkAll(
+        {
+            overflow("-1e+309"),
+            overflow("1e4932"),
+            overflow("1,2E4000"),
+            overflow("-9,99E4931"),
+            overflow("0," + repeated('0', 4000) + "1E4999"),
+            overflow("1" + repeated('0', 4932)),  // 10^4932, as many digits as the largest extended
+            overflow(largestExtended),
+            overflow(withExponent(largestExtended)),
+            notANumber(repeated('9', 4933)),
         },
         U',');
 }

@@ -194,6 +194,14 @@ struct Rounded {
     Extended expected;
 };
 
+void expectRounded(const std::vector<Rounded>& table) {
+    for (const Rounded& row : table) {
+        SCOPED_TRACE(testing::Message() << "value " << static_cast<double>(row.value) << ", significant "
+                                        << row.significant);
+        EXPECT_EQ(rtl::roundToSignificant(row.value, row.significant), row.expected);
+    }
+}
+
 TEST(RoundToSignificant, TakesTheValueToShownDigits) {
     const std::vector<Rounded> table = {
         {3.0000000000000004, 10, 3},
@@ -213,11 +221,38 @@ TEST(RoundToSignificant, TakesTheValueToShownDigits) {
         {0x1p-16382L, 10, 3.362103143e-4932L},  // the smallest normal value rounds to a subnormal
         {-0.0, 10, -0.0},
     };
-    for (const Rounded& row : table) {
-        SCOPED_TRACE(testing::Message() << "value " << static_cast<double>(row.value) << ", significant "
-                                        << row.significant);
-        EXPECT_EQ(rtl::roundToSignificant(row.value, row.significant), row.expected);
-    }
+    expectRounded(table);
+}
+
+// The rounded digits are read back to the nearest extended value, not to a
+// double: the expected values are the exact nearest ones, as hex literals.
+TEST(RoundToSignificant, ReadsBackWithFullExtendedPrecision) {
+    expectRounded({
+        {3.00000000000000001L, 18, 0x1.800000000000005cp+1L},  // a double would give 3
+        {3.0000000001L, 11, 0x1.8000000036f9bfb4p+1L},
+        {3.0000000001L, 10, 3},
+        {1.23456789012345678e4000L, 18, 0x1.02ec951b76b07114p+13288L},
+        {-1.23456789012345678e-4000L, 18, -0x1.81c72356e89b71c2p-13288L},
+        {6.54e26L, 2, 0x1.0cd56d4d8a29ad64p+89L},  // 6.5e26 is halfway: to the even neighbour below
+        {3.1e27L, 1, 0x1.363156bbee3016d8p+91L},   // 3e27 is halfway: to the even neighbour above
+        {-3.1e27L, 1, -0x1.363156bbee3016d8p+91L},
+        {std::nextafter(extendedMax, 0.0L), 18, 0x1.ffffffffffffff62p+16383L},
+        {extendedMax, 18, std::numeric_limits<Extended>::infinity()},  // 1.18973149535723177E4932
+    });
+}
+
+TEST(RoundToSignificant, SubnormalResults) {
+    constexpr Extended smallest = std::numeric_limits<Extended>::denorm_min();
+    expectRounded({
+        {0x7e2b59226p-16445L, 18, 0x7e2b59226p-16445L},  // 1.23456789014018835E-4940
+        {0x7e2b59226p-16445L, 3, 0x7db3d7440p-16445L},   // 1.23E-4940
+        {-0x7e2b59226p-16445L, 3, -0x7db3d7440p-16445L},
+        {smallest, 1, smallest},                         // 4E-4951
+        {smallest, 18, smallest},
+        // The largest subnormal's 18 digits, 3.36210314311209351E-4932, lie ten
+        // units above the smallest normal value.
+        {std::nextafter(LDBL_MIN, 0.0L), 18, 0x1.0000000000000014p-16382L},
+    });
 }
 
 TEST(RoundToSignificant, CountsHitsWithoutSpuriousExtraHit) {
