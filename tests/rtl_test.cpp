@@ -90,4 +90,12 @@ TEST(ClockRandom, DrawsEveryValueInRangeAndNoOther) {
     EXPECT_EQ(seen.size(), 40u);
 }
 
+// The compile-time check pins the format; this one the processor's precision
+// setting at run time, which a platform may lower to double's 53 bits.
+TEST(Extended, ArithmeticKeepsAllSixtyFourBits) {
+    volatile Extended one = 1;
+    volatile Extended lastBit = 0x1p-63L;
+    EXPECT_EQ(one + lastBit - one, lastBit);
+}
+
 }  // namespace
