@@ -89,7 +89,8 @@ TEST(SpokenName, JoinsLinesTrimsBlanksAndDropsAFootnoteMark) {
 
 TEST(Layout, EveryFieldHasALabelAbove) {
     for (const form::Control& c : form::controls) {
-        if (c.kind == form::Kind::Edit) EXPECT_NE(form::labelAbove(c), nullptr) << c.name;
+        if (c.kind != form::Kind::Edit) continue;
+        EXPECT_NE(form::labelAbove(c), nullptr) << c.name;
     }
 }
 
