@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with a fresh Wine prefix made for it in a temporary folder,
-# initialised without input and removed afterwards.
+# initialised without input and removed afterwards. Start it on the display
+# the programs will use: Wine's desktop process, started here, keeps it.
 # Usage: scripts/wine-prefix.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -14,4 +15,7 @@ trap cleanup EXIT
 
 # No Mono or Gecko: their installers would ask for a download.
 WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wineboot -i </dev/null >/dev/null 2>&1
+# Debian's Wine does not find the fonts of its own fonts-wine package (MS Sans
+# Serif, Marlett for the title bar's buttons): the prefix's font folder links them.
+ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 "$@"

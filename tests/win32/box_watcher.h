@@ -1,0 +1,103 @@
+#pragma once
+// Looks from a second thread at the next message box the window's thread
+// opens, then presses a key in it; a box the key does not close is closed
+// all the same, and a box that never comes is given up on.
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+struct BoxSnapshot {
+    bool seen = false;
+    std::wstring title;
+    std::wstring text;
+    bool icon = false;
+    std::vector<std::wstring> buttons;
+    RECT frame{};
+    bool closedByKey = false;
+};
+
+class BoxWatcher {
+public:
+    BoxWatcher(WORD closingKey) : guiThread_(GetCurrentThreadId()), thread_([this, closingKey] { watch(closingKey); }) {}
+    ~BoxWatcher() {
+        if (thread_.joinable()) thread_.join();
+    }
+    const BoxSnapshot& snapshot() {
+        if (thread_.joinable()) thread_.join();
+        return snapshot_;
+    }
+
+private:
+    static std::wstring textOf(HWND window) {
+        wchar_t text[4096] = {};
+        const LRESULT length = SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+        return std::wstring(text, static_cast<std::size_t>(length));
+    }
+
+    static std::wstring classOf(HWND window) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        return name;
+    }
+
+    HWND findBox() const {
+        HWND box = nullptr;
+        EnumThreadWindows(
+            guiThread_,
+            [](HWND window, LPARAM found) {
+                if (classOf(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        return box;
+    }
+
+    static bool waitFor(auto condition, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Sleep(10);
+        }
+        return true;
+    }
+
+    void take(HWND box) {
+        snapshot_.seen = true;
+        snapshot_.title = textOf(box);
+        snapshot_.text = textOf(GetDlgItem(box, 0xFFFF));  // the message box's text control
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child)) continue;
+            if (classOf(child) == L"Button") snapshot_.buttons.push_back(textOf(child));
+            const bool iconControl = (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+            if (classOf(child) == L"Static" && iconControl && SendMessageW(child, STM_GETICON, 0, 0)) snapshot_.icon = true;
+        }
+        GetWindowRect(box, &snapshot_.frame);
+    }
+
+    void watch(WORD key) {
+        HWND box = nullptr;
+        if (!waitFor([&] { return (box = findBox()) != nullptr; }, std::chrono::milliseconds(5000))) return;
+        Sleep(50);  // let it settle where it opens
+        take(box);
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        GetGUIThreadInfo(guiThread_, &focus);
+        const HWND target = focus.hwndFocus ? focus.hwndFocus : box;
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+        snapshot_.closedByKey = waitFor([&] { return !IsWindow(box); }, std::chrono::milliseconds(4000));
+        if (!snapshot_.closedByKey) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+
+    DWORD guiThread_;
+    BoxSnapshot snapshot_;
+    std::thread thread_;
+};
+
+}  // namespace test

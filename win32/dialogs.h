@@ -1,0 +1,18 @@
+#pragma once
+// The window's modal boxes, replaceable so the window can be tested without them.
+#include <windows.h>
+
+#include <string_view>
+
+namespace win32 {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A notice: no icon, one "OK" button; returns when it has been closed.
+    virtual void showNotice(HWND owner, std::wstring_view text) = 0;
+    // The application error box for a failure that ended an event handler.
+    virtual void showError(HWND owner, std::wstring_view failureText) = 0;
+};
+
+}  // namespace win32

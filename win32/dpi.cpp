@@ -1,0 +1,16 @@
+#include "win32/dpi.h"
+
+#include "form/layout.h"
+
+namespace win32 {
+
+UINT windowDpi(HWND window) {
+    const UINT dpi = window ? GetDpiForWindow(window) : 0;
+    return dpi ? dpi : static_cast<UINT>(form::window.designDpi);
+}
+
+int scaled(int designPixels, UINT dpi) {
+    return MulDiv(designPixels, static_cast<int>(dpi), form::window.designDpi);
+}
+
+}  // namespace win32

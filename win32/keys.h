@@ -1,0 +1,24 @@
+#pragma once
+// The window's keyboard and its message loop. The dialog manager moves the
+// focus with Tab and Shift+Tab; the window itself takes the keys it wants
+// otherwise: a button's Alt+letter presses it at once without moving the
+// focus, Enter presses the focused button and no other, Ctrl+A selects all of
+// a field.
+#include <windows.h>
+
+namespace win32 {
+
+// Presses a push button as a click would, but leaves the focus where it is.
+void press(HWND button);
+
+// Takes one of the window's own keys; true when the message was handled.
+bool takeWindowKey(HWND window, const MSG& message);
+
+// Hands one message on: the window's own keys, then the dialog manager, then
+// the window procedures.
+void dispatchWindowMessage(HWND window, MSG& message);
+
+// Runs until the quit message and returns its exit code.
+int runMessageLoop(HWND window);
+
+}  // namespace win32

@@ -1,0 +1,15 @@
+#pragma once
+// The real boxes: the system's message box, titled with the application title,
+// centred on the screen, its text shown literally and broken into lines of at
+// most half the screen's width.
+#include "win32/dialogs.h"
+
+namespace win32 {
+
+class MessageBoxes final : public Dialogs {
+public:
+    void showNotice(HWND owner, std::wstring_view text) override;
+    void showError(HWND owner, std::wstring_view failureText) override;
+};
+
+}  // namespace win32

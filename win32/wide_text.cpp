@@ -1,0 +1,31 @@
+#include "win32/wide_text.h"
+
+#include <windows.h>
+
+namespace win32 {
+
+std::wstring widen(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty()) return {};
+    const int size = static_cast<int>(utf16.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows holds text as UTF-16");
+
+std::u16string toU16(std::wstring_view text) { return {text.begin(), text.end()}; }
+
+std::wstring fromU16(std::u16string_view text) { return {text.begin(), text.end()}; }
+
+}  // namespace win32
