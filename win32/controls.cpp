@@ -54,11 +54,15 @@ std::vector<std::size_t> creationOrder() {
     return order;
 }
 
+// At the design resolution the designed font as the system has it, which may
+// be a bitmap font of exactly that size; scaled, only an outline font keeps
+// the proportions (a bitmap font comes in a few sizes only).
 HFONT createWindowFont(UINT dpi, bool bold) {
     const std::wstring family = widen(form::window.fontFamily);
+    const bool designed = static_cast<int>(dpi) == form::window.designDpi;
     return CreateFontW(-scaled(form::window.fontPixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+                       DEFAULT_CHARSET, designed ? OUT_DEFAULT_PRECIS : OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str());
 }
 
 std::wstring windowText(HWND window) {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Start-up of the Windows program against a bare Win32 window, both under Wine: time from process start to the
+# first painted window, and peak memory (peak working set), measured alternately RUNS times.
+# Targets: first paint within 1.25 x the bare window's, peak memory within 1.1 x.
+# Usage: bench/startup-win32.sh [BUILD_DIR] [RUNS]   (BUILD_DIR cross-built with cmake/mingw-w64.cmake; runs on
+# a virtual X server when there is no display)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-win}
+runs=${2:-20}
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+fi
+
+probe="$build/bench/win32/startup_probe.exe"
+programs=("$build/win32/Project1.exe" "$build/bench/win32/bare_window.exe")
+for f in "$probe" "${programs[@]}"; do
+  [ -e "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 2; }
+done
+
+# A fresh prefix of our own, so that no earlier settings or leftovers change the figures; no prompts to install
+# Mono or Gecko.
+prefix=$(mktemp -d)
+results=$(mktemp)
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {  # the server goes first, and is waited for: a later prefix may get this one's inode and server
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  rm -rf "$prefix" "$results"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot could not make a prefix" >&2; exit 2; }
+wineserver -w  # the prefix is complete once the server that built it has ended
+
+# One wine server for all runs, kept alive between them (-p), and with it Wine's own system processes (services,
+# the desktop): otherwise each run would start them anew when the previous one had ended, and the figures would
+# be Wine's start rather than the programs'.
+wineserver -p
+
+# One start: prints "<name> <milliseconds to first paint> <peak working set kB> <peak private kB>". A start
+# that fails (rarely, on a busy machine) is said and made once more.
+measure() {
+  local line
+  line=$(wine "$probe" "$1" | tr -d '\r') ||
+    { echo "a start of $1 failed; starting it again" >&2; line=$(wine "$probe" "$1" | tr -d '\r'); } ||
+    { echo "the second start of $1 failed too" >&2; exit 2; }
+  echo "$line"
+}
+
+paths=()
+for f in "${programs[@]}"; do
+  paths+=("$(winepath -w "$(realpath "$f")" 2>/dev/null)")
+  [ -n "${paths[-1]}" ] || { echo "wine cannot name $f" >&2; exit 2; }
+done
+
+# Warm the caches once, then alternate, swapping the order every run. (Closing a window takes Wine about two
+# seconds on a display without a window manager; that wait is not measured.)
+measure "${paths[0]}" >/dev/null
+measure "${paths[1]}" >/dev/null
+for ((i = 0; i < runs; i++)); do
+  if ((i % 2 == 0)); then order=(0 1); else order=(1 0); fi
+  for k in "${order[@]}"; do measure "${paths[$k]}" >>"$results"; done
+done
+
+median() {  # name column
+  awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -n |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+names=("$(basename "${programs[0]}" .exe)" "$(basename "${programs[1]}" .exe)")
+paint_program=$(median "${names[0]}" 2); paint_bare=$(median "${names[1]}" 2)
+memory_program=$(median "${names[0]}" 3); memory_bare=$(median "${names[1]}" 3)
+private_program=$(median "${names[0]}" 4); private_bare=$(median "${names[1]}" 4)
+
+awk -v runs="$runs" -v wine="$(wine --version 2>/dev/null)" -v name="${names[0]}" \
+  -v pp="$paint_program" -v pb="$paint_bare" -v mp="$memory_program" -v mb="$memory_bare" \
+  -v vp="$private_program" -v vb="$private_bare" 'BEGIN {
+  printf "medians of %d runs each, %s\n", runs, wine
+  printf "%-12s %18s %14s %14s\n", "", "first paint (ms)", "peak (kB)", "private (kB)"
+  printf "%-12s %18.1f %14d %14d\n", name, pp, mp, vp
+  printf "%-12s %18.1f %14d %14d\n", "bare window", pb, mb, vb
+  tp = pp / pb; tm = mp / mb
+  printf "ratio        %18.3f %14.3f %14.3f   (targets 1.25 and 1.10)\n", tp, tm, vp / vb
+  ok = (tp <= 1.25 && tm <= 1.10)
+  print ok ? "within targets" : "OUTSIDE TARGETS"
+  exit !ok
+}'
