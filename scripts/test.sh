@@ -30,7 +30,8 @@ LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 
 # The Windows program and its tests, under Wine on a virtual X server.
 scripts/setup-windows.sh build-win
-run_tests build-win xvfb-run -a -s "-screen 0 1280x1024x24" scripts/wine-prefix.sh
+# The screen holds the window also at twice the design resolution.
+run_tests build-win xvfb-run -a -s "-screen 0 1920x1440x24" scripts/wine-prefix.sh
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
 

@@ -113,6 +113,10 @@ TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
     Program program;
     ASSERT_TRUE(program.waitForWindow());
 
+    RECT frame{};
+    GetWindowRect(program.window, &frame);
+    ASSERT_LE(frame.bottom, GetSystemMetrics(SM_CYSCREEN)) << "the screen is too small for the scaled window";
+
     RECT client{};
     GetClientRect(program.window, &client);
     EXPECT_EQ(client.right, 2 * form::window.clientWidth);
