@@ -216,10 +216,7 @@ void TForm1::readDecimalSeparator() { separator_ = win32::userDecimalSeparator()
 HWND TForm1::field(calc::Field field) const { return controls_.find(calc::fieldName(field)); }
 
 std::string TForm1::text(calc::Field field) const {
-    const HWND edit = this->field(field);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return win32::narrow(text);
+    return win32::narrow(win32::windowText(this->field(field)));
 }
 
 // A text the field already shows is not written again: the system's edit

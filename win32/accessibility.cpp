@@ -14,11 +14,7 @@
 namespace win32 {
 namespace {
 
-std::string labelCaption(HWND label) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
-    return narrow(text);
-}
+std::string labelCaption(HWND label) { return narrow(windowText(label)); }
 
 void setProperty(IAccPropServices& services, HWND field, const MSAAPROPID& property, const std::string& text) {
     const std::wstring wide = widen(text);

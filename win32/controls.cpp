@@ -65,12 +65,6 @@ HFONT createWindowFont(UINT dpi, bool bold) {
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str());
 }
 
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The caption's size in `font`; blanks at line ends count. Smoothed or
 // substituted glyphs may be drawn a little past their advance widths, so the
 // width gets half an average character more: the last letter is never cut.

@@ -28,4 +28,10 @@ std::u16string toU16(std::wstring_view text) { return {text.begin(), text.end()}
 
 std::wstring fromU16(std::u16string_view text) { return {text.begin(), text.end()}; }
 
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace win32

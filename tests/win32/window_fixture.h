@@ -65,11 +65,7 @@ bool pumpUntil(HWND window, Done done, std::chrono::milliseconds limit = std::ch
     return true;
 }
 
-inline std::string textOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return win32::narrow(text);
-}
+inline std::string textOf(HWND control) { return win32::narrow(win32::windowText(control)); }
 
 inline void setTextOf(HWND control, std::string_view text) {
     SetWindowTextW(control, win32::widen(text).c_str());
