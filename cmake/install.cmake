@@ -4,11 +4,6 @@
 # built from them.
 include(GNUInstallDirs)
 
-# The AppStream id also names the desktop entry, the metainfo and the icon.
-set(APP_ID de.fabelwerk.schadensberechnung)
-# The package's name, also the command on the PATH and the folder of the
-# program's own files.
-set(PACKAGE_NAME fabelwerk-schadensberechnung)
 set(data_dir ${PROJECT_SOURCE_DIR}/data)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
 

@@ -1,10 +1,11 @@
-# The Debian package, built by CPack from the install rules:
-#   cmake --build <build> --target package   (or: cd <build> && cpack -G DEB)
-set(CPACK_GENERATOR DEB)
+# The packages, built by CPack from the install rules:
+#   cmake --build <build> --target package   (or: cd <build> && cpack)
+# On Linux the Debian package; in the Windows build the installer and the
+# portable zip.
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Fabelwerk Schadensberechnung")
-set(CPACK_PACKAGE_CONTACT "Fabelwerk Schadensberechnung <schadensberechnung@fabelwerk.example.org>")
+set(CPACK_PACKAGE_VENDOR "${PRODUCT_NAME}")
+set(CPACK_PACKAGE_CONTACT "${PRODUCT_NAME} <schadensberechnung@fabelwerk.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Damage and hit probability calculator for Fabelwerk role-playing games")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -15,13 +16,10 @@ element and randomly varied damage, the highest and lowest possible damage,
 the number of hits needed, and the probability that an attack hits.")
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fabelwerk.example.org/schadensberechnung/")
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The shared libraries come from dpkg-shlibdeps; the font and the Qt
-# translations the program loads at run time must be named by hand.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/package-windows.cmake)
+else()
+  include(${CMAKE_CURRENT_LIST_DIR}/package-debian.cmake)
+endif()
 
 include(CPack)

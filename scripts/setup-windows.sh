@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++-mingw-w64-x86-64-posix cmake ninja-build googletest
+  nsis
   wine wine64 fonts-wine
   xvfb xauth
 )

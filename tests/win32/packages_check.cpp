@@ -1,0 +1,299 @@
+// Checks of the Windows packages after each step of the installer test
+// (packages_test.sh): the portable program, the installed copy, a running
+// copy that the installer and the uninstaller must leave alone, and the
+// system after the uninstaller. The test script chooses the checks with
+// --gtest_filter and names the packages in the environment:
+//   PACKAGE_VERSION    the version the installed copy should have
+//   PACKAGE_INSTALLER  the installer, for the checks of a running copy
+//   PORTABLE_PROGRAM   Project1.exe unpacked from the zip
+#include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "started_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::wstring productName = L"Fabelwerk Schadensberechnung";
+const std::wstring uninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\de.fabelwerk.schadensberechnung";
+
+std::wstring environment(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value ? value : L"";
+}
+
+fs::path knownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    fs::path folder;
+    if (SHGetKnownFolderPath(id, 0, nullptr, &path) == S_OK) folder = path;
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// Where a per-user program belongs: %LOCALAPPDATA%\Programs.
+fs::path installFolder() { return knownFolder(FOLDERID_LocalAppData) / L"Programs" / productName; }
+fs::path installedProgram() { return installFolder() / L"Project1.exe"; }
+fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".lnk"); }
+
+std::wstring inQuotes(const fs::path& path) { return L"\"" + path.wstring() + L"\""; }
+
+std::set<std::wstring> filesIn(const fs::path& folder) {
+    std::set<std::wstring> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().wstring());
+    return names;
+}
+
+// Everything in the folder (and below) whose name mentions the product.
+std::vector<fs::path> productFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    if (folder.empty() || !fs::exists(folder, error)) return found;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (it->path().filename().wstring().find(L"Fabelwerk") != std::wstring::npos) found.push_back(it->path());
+    }
+    return found;
+}
+
+bool keyExists(HKEY root, const std::wstring& path, REGSAM view = 0) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::optional<std::wstring> readString(const std::wstring& name) {
+    wchar_t value[1024] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, uninstallKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<DWORD> readNumber(const std::wstring& name) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, uninstallKey.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &size)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The uninstall entries of the user's whose DisplayName is the product's.
+int entriesNamedForTheProduct() {
+    HKEY list = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0, KEY_READ,
+                      &list)) {
+        return 0;
+    }
+    int count = 0;
+    wchar_t name[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD length = std::size(name);
+        if (RegEnumKeyExW(list, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        wchar_t display[256] = {};
+        DWORD size = sizeof display;
+        if (RegGetValueW(list, name, L"DisplayName", RRF_RT_REG_SZ, nullptr, display, &size) == ERROR_SUCCESS &&
+            display == productName) {
+            ++count;
+        }
+    }
+    RegCloseKey(list);
+    return count;
+}
+
+// Where a shortcut leads.
+fs::path targetOf(const fs::path& link) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    fs::path target;
+    IShellLinkW* shellLink = nullptr;
+    IPersistFile* file = nullptr;
+    if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                         reinterpret_cast<void**>(&shellLink)) == S_OK &&
+        shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
+        file->Load(link.c_str(), STGM_READ) == S_OK) {
+        wchar_t path[MAX_PATH] = {};
+        if (shellLink->GetPath(path, MAX_PATH, nullptr, 0) == S_OK) target = path;
+    }
+    if (file) file->Release();
+    if (shellLink) shellLink->Release();
+    CoUninitialize();
+    return target;
+}
+
+bool samePath(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+// Runs a command line to its end, and the copy of itself that an uninstaller
+// hands over to (it runs from the temporary folder, so that it can remove its
+// own file) to that copy's end: the exit code of the last of them.
+std::optional<DWORD> runToTheEnd(const std::wstring& commandLine) {
+    test::StartedProgram program(commandLine);
+    std::optional<DWORD> code = program.waitForExit();
+    if (!code) return std::nullopt;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != program.id()) continue;
+        const HANDLE child = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (!child) continue;
+        DWORD childCode = 0;
+        if (WaitForSingleObject(child, 60000) != WAIT_OBJECT_0 || !GetExitCodeProcess(child, &childCode)) {
+            code.reset();
+        } else {
+            code = childCode;
+        }
+        CloseHandle(child);
+    }
+    CloseHandle(snapshot);
+    return code;
+}
+
+// The program titles its boxes by its own file name: a run with the starting
+// values fails and shows the error box.
+void expectBoxesTitledProject1(const std::wstring& commandLine) {
+    test::StartedProgram program(commandLine);
+    const HWND window = program.waitForWindow();
+    ASSERT_TRUE(window) << "no window";
+    EXPECT_EQ(test::textOf(window), productName);
+    PostMessageW(program.control("Button3"), BM_CLICK, 0, 0);
+    const HWND box = program.waitForBox();
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_EQ(test::textOf(box), L"Project1");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(test::waitUntil([&] { return !IsWindow(box); }, 5s));
+}
+
+TEST(Portable, startsFromTheUnpackedFolder) {
+    const fs::path program = environment(L"PORTABLE_PROGRAM");
+    ASSERT_TRUE(fs::exists(program)) << program;
+    expectBoxesTitledProject1(inQuotes(program));
+}
+
+TEST(Installed, filesAreInTheUsersProgramsFolderAlone) {
+    ASSERT_TRUE(fs::is_directory(installFolder())) << installFolder();
+    EXPECT_EQ(filesIn(installFolder()),
+              (std::set<std::wstring>{L"LICENSE.txt", L"Project1.exe", L"README.txt", L"Uninstall.exe"}));
+    for (REFKNOWNFOLDERID machineWide : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_CommonPrograms}) {
+        EXPECT_EQ(productFilesUnder(knownFolder(machineWide)), std::vector<fs::path>{});
+    }
+}
+
+TEST(Installed, oneShortcutLeadsToTheInstalledProgram) {
+    EXPECT_EQ(productFilesUnder(knownFolder(FOLDERID_Programs)), std::vector<fs::path>{shortcut()});
+    EXPECT_TRUE(samePath(targetOf(shortcut()), installedProgram())) << targetOf(shortcut());
+}
+
+TEST(Installed, theUninstallEntryDescribesTheCopy) {
+    const std::wstring folder = installFolder().wstring();
+    const std::wstring uninstaller = inQuotes(installFolder() / L"Uninstall.exe");
+    const struct {
+        const wchar_t* name;
+        std::wstring value;
+    } strings[] = {
+        {L"DisplayName", productName},
+        {L"DisplayVersion", environment(L"PACKAGE_VERSION")},
+        {L"Publisher", productName},
+        {L"DisplayIcon", installedProgram().wstring() + L",0"},
+        {L"InstallLocation", folder},
+        {L"UninstallString", uninstaller},
+        {L"QuietUninstallString", uninstaller + L" /S"},
+    };
+    for (const auto& [name, value] : strings) EXPECT_EQ(readString(name), value) << name;
+    EXPECT_EQ(readNumber(L"NoModify"), 1u);
+    EXPECT_EQ(readNumber(L"NoRepair"), 1u);
+
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(installFolder())) bytes += entry.file_size();
+    const std::optional<DWORD> kilobytes = readNumber(L"EstimatedSize");
+    ASSERT_TRUE(kilobytes);
+    EXPECT_NEAR(*kilobytes, bytes / 1024.0, 4.0);
+
+    EXPECT_EQ(entriesNamedForTheProduct(), 1);
+    for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
+        EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, uninstallKey, view));
+        EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, L"Software\\" + productName, view));
+    }
+}
+
+TEST(Installed, startsFromTheShortcutsTarget) { expectBoxesTitledProject1(inQuotes(targetOf(shortcut()))); }
+
+// A copy of the program running from the installed folder.
+class RunningCopy : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program_.waitForWindow());
+        written_ = fs::last_write_time(installedProgram());
+    }
+    void expectCopyUntouched() {
+        EXPECT_EQ(fs::last_write_time(installedProgram()), written_);
+        EXPECT_EQ(filesIn(installFolder()).size(), 4u);
+        EXPECT_TRUE(readString(L"DisplayName"));
+        EXPECT_TRUE(fs::exists(shortcut()));
+    }
+    const std::wstring installer = inQuotes(environment(L"PACKAGE_INSTALLER"));
+
+private:
+    test::StartedProgram program_{inQuotes(installedProgram())};
+    fs::file_time_type written_;
+};
+
+TEST_F(RunningCopy, theInstallerAsksInGermanToCloseIt) {
+    test::StartedProgram setup(installer);
+    const HWND box = setup.waitForBox();
+    ASSERT_TRUE(box) << "the installer asked nothing";
+    EXPECT_EQ(test::textOf(GetDlgItem(box, 0xFFFF)),
+              productName + L" läuft noch und kann so nicht ersetzt werden.\n\n"
+                            L"Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“.");
+    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(setup.waitForExit(), 2u);
+    expectCopyUntouched();
+}
+
+TEST_F(RunningCopy, aSilentInstallEndsWithCode2) {
+    EXPECT_EQ(runToTheEnd(installer + L" /S"), 2u);
+    expectCopyUntouched();
+}
+
+TEST_F(RunningCopy, aSilentUninstallEndsWithCode2) {
+    EXPECT_EQ(runToTheEnd(*readString(L"QuietUninstallString")), 2u);
+    expectCopyUntouched();
+}
+
+// The system's own way to uninstall: the entry's quiet command.
+TEST(Uninstalled, nothingIsLeft) {
+    const std::optional<std::wstring> command = readString(L"QuietUninstallString");
+    ASSERT_TRUE(command);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runToTheEnd(*command), 0u);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("silent uninstall: %lld ms\n", static_cast<long long>(took.count()));
+
+    EXPECT_FALSE(fs::exists(installFolder()));
+    EXPECT_FALSE(fs::exists(shortcut()));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, uninstallKey));
+    EXPECT_EQ(entriesNamedForTheProduct(), 0);
+}
+
+}  // namespace
