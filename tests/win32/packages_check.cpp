@@ -267,7 +267,7 @@ TEST_F(RunningCopy, theInstallerAsksInGermanToCloseIt) {
               productName + L" läuft noch und kann so nicht ersetzt werden.\n\n"
                             L"Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“.");
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_EQ(setup.waitForExit(), 2u);
+    EXPECT_EQ(setup.waitForExit(20s), 2u);
     expectCopyUntouched();
 }
 
