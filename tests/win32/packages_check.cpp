@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,9 +54,13 @@ fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".
 
 std::wstring inQuotes(const fs::path& path) { return L"\"" + path.wstring() + L"\""; }
 
+// The names in a folder; none if there is no such folder.
 std::set<std::wstring> filesIn(const fs::path& folder) {
     std::set<std::wstring> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().wstring());
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        names.insert(it->path().filename().wstring());
+    }
     return names;
 }
 
@@ -281,19 +286,39 @@ TEST_F(RunningCopy, aSilentUninstallEndsWithCode2) {
     expectCopyUntouched();
 }
 
-// The system's own way to uninstall: the entry's quiet command.
-TEST(Uninstalled, nothingIsLeft) {
+// Uninstalls the system's own way, with the entry's quiet command, and says
+// how long that took.
+void uninstall() {
     const std::optional<std::wstring> command = readString(L"QuietUninstallString");
     ASSERT_TRUE(command);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runToTheEnd(*command), 0u);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::printf("silent uninstall: %lld ms\n", static_cast<long long>(took.count()));
+}
 
-    EXPECT_FALSE(fs::exists(installFolder()));
+void expectNoShortcutAndNoEntry() {
     EXPECT_FALSE(fs::exists(shortcut()));
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, uninstallKey));
     EXPECT_EQ(entriesNamedForTheProduct(), 0);
+}
+
+TEST(Uninstalled, nothingIsLeft) {
+    uninstall();
+    EXPECT_FALSE(fs::exists(installFolder()));
+    expectNoShortcutAndNoEntry();
+}
+
+// The uninstaller removes what the installer wrote, and not the folder's
+// other contents.
+TEST(Uninstalled, theUsersOwnFilesStay) {
+    const fs::path notes = installFolder() / L"Eigene Notizen.txt";
+    { std::ofstream(notes) << "ATK 120\n"; }
+    uninstall();
+    EXPECT_EQ(filesIn(installFolder()), std::set<std::wstring>{notes.filename().wstring()});
+    expectNoShortcutAndNoEntry();
+    fs::remove(notes);
+    fs::remove(installFolder());
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # The Windows packages, built and tried under Wine: the zip's contents and its
 # program, then the installer: a silent install, the installed copy, a second
 # install of the same and of a newer version over it, a running copy left
-# alone, and a silent uninstall that leaves nothing behind. Each check of the
-# system is a test of packages_check.exe.
+# alone, and silent uninstalls: one that leaves a file of the user's where it
+# is, one that leaves nothing behind. Each check of the system is a test of
+# packages_check.exe.
 # Usage: packages_test.sh BUILD_DIR PACKAGES_CHECK_EXE WINE_RUN
 set -euo pipefail
 build=$1 check=$2 wine_run=$3
@@ -53,5 +54,8 @@ checks 'Installed.*' PACKAGE_VERSION="$newer"
 echo "== a running copy"
 checks 'RunningCopy.*' PACKAGE_INSTALLER="$(windows_path "$installer")"
 
+echo "== uninstalled, but for a file of the user's in the folder"
+checks 'Uninstalled.theUsersOwnFilesStay'
+install_silently "$installer"
 echo "== uninstalled"
-checks 'Uninstalled.*'
+checks 'Uninstalled.nothingIsLeft'
