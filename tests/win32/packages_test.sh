@@ -9,7 +9,7 @@
 set -euo pipefail
 build=$1 check=$2 wine_run=$3
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-newer=$version.1
+newer=$(awk -F. '{ print $1 "." $2 "." $3 + 1 }' <<<"$version")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
