@@ -6,6 +6,7 @@
 # a virtual X server when there is no display)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/alternate_runs.sh
 build=${1:-build-win}
 runs=${2:-20}
 
@@ -55,19 +56,9 @@ for f in "${programs[@]}"; do
   [ -n "${paths[-1]}" ] || { echo "wine cannot name $f" >&2; exit 2; }
 done
 
-# Warm the caches once, then alternate, swapping the order every run. (Closing a window takes Wine about two
-# seconds on a display without a window manager; that wait is not measured.)
-measure "${paths[0]}" >/dev/null
-measure "${paths[1]}" >/dev/null
-for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then order=(0 1); else order=(1 0); fi
-  for k in "${order[@]}"; do measure "${paths[$k]}" >>"$results"; done
-done
-
-median() {  # name column
-  awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -n |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# (Closing a window takes Wine about two seconds on a display without a window manager; that wait is not
+# measured.)
+run_alternately "$runs" "${paths[@]}"
 
 names=("$(basename "${programs[0]}" .exe)" "$(basename "${programs[1]}" .exe)")
 paint_program=$(median "${names[0]}" 2); paint_bare=$(median "${names[1]}" 2)

@@ -6,6 +6,7 @@
 # there is no display)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/alternate_runs.sh
 build=${1:-build}
 runs=${2:-20}
 
@@ -31,18 +32,7 @@ measure() {
     '{ printf "%s %.3f %d\n", name, ($2 / 1e6 - start) * 1000, $4 }' <<<"$line"
 }
 
-# Warm the caches once, then alternate, swapping the order every run.
-measure "${programs[0]}" >/dev/null
-measure "${programs[1]}" >/dev/null
-for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then order=(0 1); else order=(1 0); fi
-  for k in "${order[@]}"; do measure "${programs[$k]}" >>"$results"; done
-done
-
-median() {  # name column
-  awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -n |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+run_alternately "$runs" "${programs[@]}"
 
 paint_program=$(median Project1 2); paint_bare=$(median bare_window 2)
 memory_program=$(median Project1 3); memory_bare=$(median bare_window 3)

@@ -12,6 +12,7 @@
 
 #include "form/layout.h"
 #include "rtl/random.h"
+#include "tests/constant_random.h"
 #include "win32/Unit1.h"
 #include "win32/dialogs.h"
 #include "win32/keys.h"
@@ -32,17 +33,6 @@ public:
 
 private:
     DialogRecord& record_;
-};
-
-// Always draws the same value, 0 to 39; 20 gives a variance of 0 %.
-class FixedRandom final : public rtl::RandomSource {
-public:
-    explicit FixedRandom(std::int32_t value) : value_(value) {}
-    std::int32_t draw(std::int32_t) override { return value_; }
-    void set(std::int32_t value) { value_ = value; }
-
-private:
-    std::int32_t value_;
 };
 
 // Hands every waiting message to the window as the program's loop does.
@@ -115,13 +105,13 @@ struct Form {
         if (draw) draw->set(20);
     }
 
-    FixedRandom* draw = nullptr;
+    ConstantRandom* draw = nullptr;
     DialogRecord record;
     TForm1 window;
 
 private:
     std::unique_ptr<rtl::RandomSource> fixedDraw() {
-        auto fixed = std::make_unique<FixedRandom>(20);
+        auto fixed = std::make_unique<ConstantRandom>(20);
         draw = fixed.get();
         return fixed;
     }

@@ -11,6 +11,7 @@
 #include "app/Unit1.h"
 #include "app/dialogs.h"
 #include "rtl/random.h"
+#include "tests/constant_random.h"
 
 namespace test {
 
@@ -29,18 +30,8 @@ private:
     DialogRecord& record_;
 };
 
-// Always draws the same value, 0 to 39; 20 gives a variance of 0 %.
-class FixedRandom final : public rtl::RandomSource {
-public:
-    explicit FixedRandom(std::int32_t value) : value_(value) {}
-    std::int32_t draw(std::int32_t) override { return value_; }
-
-private:
-    std::int32_t value_;
-};
-
 struct Form {
-    explicit Form(std::unique_ptr<rtl::RandomSource> random = std::make_unique<FixedRandom>(20))
+    explicit Form(std::unique_ptr<rtl::RandomSource> random = std::make_unique<ConstantRandom>(20))
         : window(std::make_unique<RecordingDialogs>(record), std::move(random)) {}
 
     template <typename T = QWidget>

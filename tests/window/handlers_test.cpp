@@ -12,7 +12,7 @@
 #include "form_fixture.h"
 #include "rtl/failure.h"
 
-using test::FixedRandom;
+using test::ConstantRandom;
 using test::Form;
 
 namespace {
@@ -96,7 +96,7 @@ void HandlersTest::damageCalculation() {
     QFETCH(int, draw);
     QFETCH(Texts, results);
     QFETCH(QStringList, notices);
-    Form form(std::make_unique<FixedRandom>(draw));
+    Form form(std::make_unique<ConstantRandom>(draw));
     QVERIFY(form.showActive());
     type(form, inputs);
     form.find<QCheckBox>("CBElementresistenz")->setChecked(ticked);

@@ -81,7 +81,7 @@ private slots:
 void ManyPressesTest::hundredThousandPressesKeepFiguresAndMemory() {
     auto owned = std::make_unique<CountingDialogs>();
     CountingDialogs* dialogs = owned.get();
-    TForm1 window(std::move(owned), std::make_unique<test::FixedRandom>(20));
+    TForm1 window(std::move(owned), std::make_unique<test::ConstantRandom>(20));
     window.show();
     constexpr int total = 100'000;
     constexpr int warmUp = 1'000;
@@ -100,7 +100,7 @@ void ManyPressesTest::hundredThousandPressesKeepFiguresAndMemory() {
 
 // Every box, notice or error, is answered with Enter and goes away.
 void ManyPressesTest::realBoxesAnsweredAutomaticallyAllClose() {
-    TForm1 window(std::make_unique<app::QtDialogs>(), std::make_unique<test::FixedRandom>(20));
+    TForm1 window(std::make_unique<app::QtDialogs>(), std::make_unique<test::ConstantRandom>(20));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     int answered = 0;
