@@ -3,7 +3,6 @@
 #   cmake --build build-win --target package   (or: cd build-win && cpack -G NSIS / -G ZIP)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME ${PACKAGE_NAME}-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PRODUCT_NAME}")
 # The uninstall entry's key: the app id cannot clash with another program's.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${APP_ID})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/package-texts/LICENSE.txt)
@@ -12,6 +11,5 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/package-texts/LICENSE.txt)
 # the project's installs for the user alone.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_DISPLAY_NAME "${PRODUCT_NAME}")
-set(CPACK_NSIS_PACKAGE_NAME "${PRODUCT_NAME}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/windows/Project1.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})

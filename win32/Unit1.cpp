@@ -48,12 +48,6 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&windowClassInfo);
 }
 
-bool isEdit(HWND child) {
-    wchar_t name[16] = {};
-    GetClassNameW(child, name, static_cast<int>(std::size(name)));
-    return lstrcmpiW(name, L"Edit") == 0;
-}
-
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<win32::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
@@ -144,11 +138,10 @@ void TForm1::onCommand(WPARAM wParam) {
         {"Button2", &TForm1::Button2Click},
         {"Button3", &TForm1::Button3Click},
     };
-    if (HIWORD(wParam) != BN_CLICKED || LOWORD(wParam) < win32::firstControlId) return;
-    const std::size_t index = LOWORD(wParam) - static_cast<std::size_t>(win32::firstControlId);
-    if (index >= form::controls.size()) return;
+    const form::Control* control = win32::controlWithId(LOWORD(wParam));
+    if (HIWORD(wParam) != BN_CLICKED || !control) return;
     for (const ClickHandler& click : clicks) {
-        if (std::string_view(click.button) == form::controls[index].name) runReportingFailures(click.handler);
+        if (std::string_view(click.button) == control->name) runReportingFailures(click.handler);
     }
 }
 
@@ -156,7 +149,8 @@ void TForm1::onCommand(WPARAM wParam) {
 // ones too, on the standard window background.
 LRESULT TForm1::onColour(HDC dc, HWND child) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    if (isEdit(child)) {
+    const form::Control* control = win32::controlOf(child);
+    if (control && control->kind == form::Edit) {
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }

@@ -82,8 +82,7 @@ SIZE measure(HWND label, HFONT font) {
     return {rect.right - rect.left + overhang, rect.bottom - rect.top};
 }
 
-}  // namespace
-
+// The text a label shows for a caption: its lines joined by CR LF.
 std::wstring shownCaption(std::string_view caption) {
     std::wstring shown;
     bool first = true;
@@ -93,6 +92,14 @@ std::wstring shownCaption(std::string_view caption) {
         shown += widen(line);
     }
     return shown;
+}
+
+}  // namespace
+
+const form::Control* controlWithId(int id) {
+    const int index = id - firstControlId;
+    if (index < 0 || index >= static_cast<int>(form::controls.size())) return nullptr;
+    return &form::controls[static_cast<std::size_t>(index)];
 }
 
 Controls::~Controls() {
@@ -106,15 +113,14 @@ void Controls::create(HWND window) {
         const Control& control = form::controls[index];
         const NativeKind kind = nativeKind(control);
         const std::wstring text = control.kind == Label ? shownCaption(control.caption) : widen(control.caption);
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(control)));
         handles_[index] = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                          0, 0, 0, 0, window, reinterpret_cast<HMENU>(firstControlId + index), instance,
-                                          nullptr);
+                                          0, 0, 0, 0, window, id, instance, nullptr);
         if (control.kind == Edit) SendMessageW(handles_[index], EM_SETLIMITTEXT, noLengthLimit, 0);
     }
 }
 
 void Controls::layOut(UINT dpi) {
-    dpi_ = dpi;
     HFONT oldNormal = normal_;
     HFONT oldBold = bold_;
     normal_ = createWindowFont(dpi, false);
@@ -122,9 +128,10 @@ void Controls::layOut(UINT dpi) {
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
         const Control& control = form::controls[i];
         SendMessageW(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
-        SetWindowPos(handles_[i], nullptr, scaled(control.left, dpi), scaled(control.top, dpi),
-                     scaled(control.width, dpi), scaled(control.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control.kind == Label) fitLabel(i);
+        const SIZE size = control.kind == Label ? measure(handles_[i], fontOf(control))
+                                                : SIZE{scaled(control.width, dpi), scaled(control.height, dpi)};
+        SetWindowPos(handles_[i], nullptr, scaled(control.left, dpi), scaled(control.top, dpi), size.cx, size.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (oldNormal) DeleteObject(oldNormal);
     if (oldBold) DeleteObject(oldBold);
@@ -143,12 +150,5 @@ void Controls::setCaption(std::string_view label, std::string_view caption) {
 }
 
 HWND Controls::find(std::string_view name) const { return handles_[indexInTable(form::control(name))]; }
-
-std::optional<std::size_t> Controls::indexOf(HWND child) const {
-    for (std::size_t i = 0; i < handles_.size(); ++i) {
-        if (handles_[i] == child) return i;
-    }
-    return std::nullopt;
-}
 
 }  // namespace win32

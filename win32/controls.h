@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "form/layout.h"
@@ -14,6 +13,17 @@ namespace win32 {
 // A control's ID is its place in the table plus this; IDOK and IDCANCEL
 // (1 and 2) stay unused, so Enter and Esc press nothing.
 inline constexpr int firstControlId = 100;
+
+constexpr int controlId(const form::Control& control) {
+    return firstControlId + static_cast<int>(&control - form::controls.data());
+}
+constexpr int controlId(std::string_view name) { return controlId(form::control(name)); }
+
+// The table entry of the control with that ID; none for any other window.
+const form::Control* controlWithId(int id);
+inline const form::Control* controlOf(HWND window) {
+    return GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD ? controlWithId(GetDlgCtrlID(window)) : nullptr;
+}
 
 class Controls {
 public:
@@ -36,8 +46,6 @@ public:
 
     HWND find(std::string_view name) const;
     HWND at(std::size_t index) const { return handles_[index]; }
-    // The table entry of a child window, if it is one of ours.
-    std::optional<std::size_t> indexOf(HWND child) const;
 
 private:
     void fitLabel(std::size_t index);
@@ -46,10 +54,6 @@ private:
     std::array<HWND, form::controls.size()> handles_{};
     HFONT normal_ = nullptr;
     HFONT bold_ = nullptr;
-    UINT dpi_ = 96;
 };
-
-// The text a label shows for a caption: its lines joined by CR LF.
-std::wstring shownCaption(std::string_view caption);
 
 }  // namespace win32

@@ -10,15 +10,9 @@ namespace {
 
 bool isOurs(HWND window, HWND target) { return target == window || IsChild(window, target); }
 
-bool hasClass(HWND target, const wchar_t* className) {
-    wchar_t name[32] = {};
-    GetClassNameW(target, name, static_cast<int>(std::size(name)));
-    return lstrcmpiW(name, className) == 0;
-}
-
-bool isPushButton(HWND target) {
-    const LONG_PTR type = GetWindowLongPtrW(target, GWL_STYLE) & BS_TYPEMASK;
-    return hasClass(target, L"Button") && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+bool isOfKind(HWND target, form::Kind kind) {
+    const form::Control* control = controlOf(target);
+    return control && control->kind == kind;
 }
 
 bool isDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
@@ -26,10 +20,9 @@ bool isDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 // The push button whose caption's accelerator is `letter`, if any.
 HWND buttonForLetter(HWND window, wchar_t letter) {
     const wchar_t lower = static_cast<wchar_t>(std::towlower(letter));
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        const form::Control& control = form::controls[i];
+    for (const form::Control& control : form::controls) {
         if (control.kind == form::Button && static_cast<unsigned char>(form::accelerator(control.caption)) == lower) {
-            return GetDlgItem(window, firstControlId + static_cast<int>(i));
+            return GetDlgItem(window, controlId(control));
         }
     }
     return nullptr;
@@ -52,15 +45,21 @@ bool takeAccelerator(HWND window, const MSG& message) {
 bool takeEnter(const MSG& message) {
     if (message.message == WM_CHAR && message.wParam == L'\r') return true;
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-    if (isPushButton(message.hwnd)) press(message.hwnd);
+    if (isOfKind(message.hwnd, form::Button)) press(message.hwnd);
     return true;
 }
 
 bool takeSelectAll(const MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != 'A') return false;
-    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !hasClass(message.hwnd, L"Edit")) return false;
+    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !isOfKind(message.hwnd, form::Edit)) return false;
     SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
     return true;
+}
+
+// Takes one of the window's own keys; true when the message was handled.
+bool takeWindowKey(HWND window, const MSG& message) {
+    if (!isOurs(window, message.hwnd)) return false;
+    return takeAccelerator(window, message) || takeEnter(message) || takeSelectAll(message);
 }
 
 }  // namespace
@@ -68,11 +67,6 @@ bool takeSelectAll(const MSG& message) {
 void press(HWND button) {
     SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
-}
-
-bool takeWindowKey(HWND window, const MSG& message) {
-    if (!isOurs(window, message.hwnd)) return false;
-    return takeAccelerator(window, message) || takeEnter(message) || takeSelectAll(message);
 }
 
 void dispatchWindowMessage(HWND window, MSG& message) {

@@ -11,9 +11,6 @@ namespace win32 {
 // Presses a push button as a click would, but leaves the focus where it is.
 void press(HWND button);
 
-// Takes one of the window's own keys; true when the message was handled.
-bool takeWindowKey(HWND window, const MSG& message);
-
 // Hands one message on: the window's own keys, then the dialog manager, then
 // the window procedures.
 void dispatchWindowMessage(HWND window, MSG& message);

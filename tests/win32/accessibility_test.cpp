@@ -11,6 +11,7 @@
 
 #include "form/text_rules.h"
 #include "window_fixture.h"
+#include "window_queries.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ Accessible accessibleOf(HWND control) {
 // Wine's accessibility layer names a field after the text before it in the
 // z-order but keeps no annotations, so the spoken form and the description
 // set through them are Windows' alone.
-bool runsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 class AccessibilityTest : public test::SharedFormTest {};
 
@@ -65,7 +65,7 @@ TEST_F(AccessibilityTest, fieldsAreNamedAfterTheirLabelsAndResultsAreReadOnly) {
 }
 
 TEST_F(AccessibilityTest, theFootnoteDescribesTheVariedDamage) {
-    if (runsUnderWine()) GTEST_SKIP() << "Wine keeps no accessibility annotations";
+    if (test::underWine()) GTEST_SKIP() << "Wine keeps no accessibility annotations";
     EXPECT_EQ(accessibleOf(form.control("ESchadenStreuung")).description, form.text("Label2"));
 }
 

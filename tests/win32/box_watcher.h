@@ -9,6 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "win32/wide_text.h"
+#include "window_queries.h"
+
 namespace test {
 
 struct BoxSnapshot {
@@ -33,18 +36,6 @@ public:
     }
 
 private:
-    static std::wstring textOf(HWND window) {
-        wchar_t text[4096] = {};
-        const LRESULT length = SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-        return std::wstring(text, static_cast<std::size_t>(length));
-    }
-
-    static std::wstring classOf(HWND window) {
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        return name;
-    }
-
     HWND findBox() const {
         HWND box = nullptr;
         EnumThreadWindows(
@@ -58,22 +49,13 @@ private:
         return box;
     }
 
-    static bool waitFor(auto condition, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Sleep(10);
-        }
-        return true;
-    }
-
     void take(HWND box) {
         snapshot_.seen = true;
-        snapshot_.title = textOf(box);
-        snapshot_.text = textOf(GetDlgItem(box, 0xFFFF));  // the message box's text control
+        snapshot_.title = win32::windowText(box);
+        snapshot_.text = win32::windowText(GetDlgItem(box, messageBoxTextId));
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             if (!IsWindowVisible(child)) continue;
-            if (classOf(child) == L"Button") snapshot_.buttons.push_back(textOf(child));
+            if (classOf(child) == L"Button") snapshot_.buttons.push_back(win32::windowText(child));
             const bool iconControl = (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
             if (classOf(child) == L"Static" && iconControl && SendMessageW(child, STM_GETICON, 0, 0)) snapshot_.icon = true;
         }
@@ -82,7 +64,7 @@ private:
 
     void watch(WORD key) {
         HWND box = nullptr;
-        if (!waitFor([&] { return (box = findBox()) != nullptr; }, std::chrono::milliseconds(5000))) return;
+        if (!waitUntil([&] { return (box = findBox()) != nullptr; }, std::chrono::milliseconds(5000))) return;
         Sleep(50);  // let it settle where it opens
         take(box);
         GUITHREADINFO focus{};
@@ -91,7 +73,7 @@ private:
         const HWND target = focus.hwndFocus ? focus.hwndFocus : box;
         PostMessageW(target, WM_KEYDOWN, key, 1);
         PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-        snapshot_.closedByKey = waitFor([&] { return !IsWindow(box); }, std::chrono::milliseconds(4000));
+        snapshot_.closedByKey = waitUntil([&] { return !IsWindow(box); }, std::chrono::milliseconds(4000));
         if (!snapshot_.closedByKey) PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
 

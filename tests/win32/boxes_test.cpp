@@ -7,18 +7,17 @@
 #include <algorithm>
 
 #include "box_watcher.h"
-#include "calc/hit_probability.h"
 #include "form/text_rules.h"
 #include "win32/message_boxes.h"
 #include "window_fixture.h"
+#include "window_queries.h"
 
 namespace {
 
 // Wine's edit control takes time growing with the square of the text's
 // length (100,000 characters: 11 s), so under Wine a text beyond the
 // system's default limit of 32,767 characters stands in for the megabyte.
-bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
-std::size_t largePaste() { return underWine() ? 40'000 : 1'000'000; }
+std::size_t largePaste() { return test::underWine() ? 40'000 : 1'000'000; }
 
 std::wstring withoutBreaks(std::wstring text) {
     std::erase_if(text, [](wchar_t c) { return c == L'\n' || c == L' '; });

@@ -43,13 +43,6 @@ private:
     bool hadOld_ = false;
 };
 
-RECT clientRectOf(HWND parent, HWND child) {
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
     // Unscaled pixels: the system would scale another program's sizes for a
     // test that knows no resolution.
@@ -71,7 +64,7 @@ TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
     for (const char* name : {"EATK", "ENSchaden", "Button2", "CBElementresistenz"}) {
         SCOPED_TRACE(name);
         const form::Control& designed = form::control(name);
-        const RECT rect = clientRectOf(window, program.control(name));
+        const RECT rect = test::clientRectOf(program.control(name));
         EXPECT_EQ(rect.left, 2 * designed.left);
         EXPECT_EQ(rect.top, 2 * designed.top);
         EXPECT_EQ(rect.right - rect.left, 2 * designed.width);

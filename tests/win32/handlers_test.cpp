@@ -7,7 +7,6 @@
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
-#include "rtl/failure.h"
 #include "window_fixture.h"
 
 namespace {
@@ -95,16 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, HandlersTest, testing::ValuesIn(runs), [](const a
     return name;
 });
 
-template <typename Exception>
-class ThrowingRandom final : public rtl::RandomSource {
-public:
-    std::int32_t draw(std::int32_t) override { throw Exception("anders"); }
-};
-
 // Any exception that leaves a handler is reported, and what was written
 // before the failing step stays; the window goes on.
 TEST(HandlerFailureTest, anyExceptionIsReportedAndTheWindowGoesOn) {
-    test::Form form(std::make_unique<ThrowingRandom<std::runtime_error>>());
+    test::Form form(std::make_unique<test::ThrowingRandom<std::runtime_error>>("anders"));
     ASSERT_TRUE(form.showActive());
     form.setText("ESchaden", "alt");
     test::type(form, "EATK", "5000");

@@ -6,24 +6,15 @@
 
 #include "form/text_rules.h"
 #include "window_fixture.h"
+#include "window_queries.h"
 
 namespace {
 
 using form::Control;
 using enum form::Kind;
 
-RECT clientRectOf(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-std::wstring className(HWND control) {
-    wchar_t name[32] = {};
-    GetClassNameW(control, name, 32);
-    return name;
-}
+using test::classOf;
+using test::clientRectOf;
 
 LONG_PTR style(HWND control) { return GetWindowLongPtrW(control, GWL_STYLE); }
 
@@ -88,22 +79,22 @@ TEST_F(LayoutTest, eachControlHasItsKindPlaceTextAndFlags) {
         EXPECT_EQ(static_cast<bool>(style(control) & WS_TABSTOP), c.tabOrder != form::noTabStop);
         switch (c.kind) {
         case Label:
-            EXPECT_EQ(className(control), L"Static");
+            EXPECT_EQ(classOf(control), L"Static");
             EXPECT_TRUE(style(control) & SS_NOPREFIX);
             break;
         case Edit:
-            EXPECT_EQ(className(control), L"Edit");
+            EXPECT_EQ(classOf(control), L"Edit");
             EXPECT_EQ(test::textOf(control), c.caption);
             EXPECT_EQ(static_cast<bool>(style(control) & ES_READONLY), c.readOnly);
             EXPECT_GE(SendMessageW(control, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE) << "no length limit";
             break;
         case Button:
-            EXPECT_EQ(className(control), L"Button");
+            EXPECT_EQ(classOf(control), L"Button");
             EXPECT_EQ(style(control) & BS_TYPEMASK, BS_PUSHBUTTON);
             EXPECT_EQ(test::textOf(control), c.caption);
             break;
         case CheckBox:
-            EXPECT_EQ(className(control), L"Button");
+            EXPECT_EQ(classOf(control), L"Button");
             EXPECT_EQ(style(control) & BS_TYPEMASK, BS_AUTOCHECKBOX);
             EXPECT_EQ(test::textOf(control), c.caption);
             EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), BST_UNCHECKED);

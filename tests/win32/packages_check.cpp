@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -181,11 +180,11 @@ void expectBoxesTitledProject1(const std::wstring& commandLine) {
     test::StartedProgram program(commandLine);
     const HWND window = program.waitForWindow();
     ASSERT_TRUE(window) << "no window";
-    EXPECT_EQ(test::textOf(window), productName);
+    EXPECT_EQ(test::otherProgramText(window), productName);
     PostMessageW(program.control("Button3"), BM_CLICK, 0, 0);
     const HWND box = program.waitForBox();
     ASSERT_TRUE(box) << "no box";
-    EXPECT_EQ(test::textOf(box), L"Project1");
+    EXPECT_EQ(test::otherProgramText(box), L"Project1");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(test::waitUntil([&] { return !IsWindow(box); }, 5s));
 }
@@ -268,7 +267,7 @@ TEST_F(RunningCopy, theInstallerAsksInGermanToCloseIt) {
     test::StartedProgram setup(installer);
     const HWND box = setup.waitForBox();
     ASSERT_TRUE(box) << "the installer asked nothing";
-    EXPECT_EQ(test::textOf(GetDlgItem(box, 0xFFFF)),
+    EXPECT_EQ(test::otherProgramText(GetDlgItem(box, test::messageBoxTextId)),
               productName + L" läuft noch und kann so nicht ersetzt werden.\n\n"
                             L"Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“.");
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);

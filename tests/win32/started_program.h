@@ -7,28 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
-#include "form/layout.h"
 #include "win32/controls.h"
+#include "window_queries.h"
 
 namespace test {
-
-inline std::wstring textOf(HWND window) {
-    wchar_t text[4096] = {};
-    const LRESULT length = SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return std::wstring(text, static_cast<std::size_t>(length));
-}
-
-// Asks again until the answer is there or the time is up.
-inline bool waitUntil(auto condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 class StartedProgram {
 public:
@@ -69,14 +52,7 @@ public:
 
     // One of the main window's controls, by its name in the window's table.
     // The window must be on the screen.
-    HWND control(std::string_view name) {
-        for (std::size_t i = 0; i < form::controls.size(); ++i) {
-            if (form::controls[i].name == name) {
-                return GetDlgItem(window_, win32::firstControlId + static_cast<int>(i));
-            }
-        }
-        return nullptr;
-    }
+    HWND control(std::string_view name) const { return GetDlgItem(window_, win32::controlId(name)); }
 
     // Its exit code once it has ended, or nothing if it runs on past the limit.
     std::optional<DWORD> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(60)) const {
@@ -102,9 +78,7 @@ private:
                 DWORD owner = 0;
                 GetWindowThreadProcessId(candidate, &owner);
                 if (owner != s.process || !IsWindowVisible(candidate)) return TRUE;
-                wchar_t name[32] = {};
-                GetClassNameW(candidate, name, 32);
-                if (s.className && std::wstring_view(name) != s.className) return TRUE;
+                if (s.className && classOf(candidate) != s.className) return TRUE;
                 s.found = candidate;
                 return FALSE;
             },

@@ -12,7 +12,7 @@
 
 #include "form/layout.h"
 #include "rtl/random.h"
-#include "tests/constant_random.h"
+#include "tests/random_sources.h"
 #include "win32/Unit1.h"
 #include "win32/dialogs.h"
 #include "win32/keys.h"

@@ -11,7 +11,7 @@
 #include "app/Unit1.h"
 #include "app/dialogs.h"
 #include "rtl/random.h"
-#include "tests/constant_random.h"
+#include "tests/random_sources.h"
 
 namespace test {
 

@@ -13,6 +13,7 @@
 #include "rtl/failure.h"
 
 using test::ConstantRandom;
+using test::ThrowingRandom;
 using test::Form;
 
 namespace {
@@ -33,16 +34,6 @@ Texts textsOf(Form& form, const Texts& expected) {
     for (auto it = expected.begin(); it != expected.end(); ++it) actual[it.key()] = form.edit(qPrintable(it.key()))->text();
     return actual;
 }
-
-template <typename Exception>
-class ThrowingRandom final : public rtl::RandomSource {
-public:
-    explicit ThrowingRandom(std::string text) : text_(std::move(text)) {}
-    std::int32_t draw(std::int32_t) override { throw Exception(text_); }
-
-private:
-    std::string text_;
-};
 
 }  // namespace
 
