@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -10,10 +12,6 @@
 namespace app {
 namespace {
 
-// The icon's sizes built into the program (app/CMakeLists.txt), for a program
-// run without the icon installed in the icon theme.
-constexpr const char* builtInIconFiles[] = {":/app-icon/48.png", ":/app-icon/256.png"};
-
 void loadGermanToolkitTexts(QApplication& application) {
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -21,9 +19,13 @@ void loadGermanToolkitTexts(QApplication& application) {
     }
 }
 
+// The icon's sizes built into the program (app/CMakeLists.txt), for a program
+// run without the icon installed in the icon theme.
 QIcon builtInIcon() {
     QIcon icon;
-    for (const char* file : builtInIconFiles) icon.addFile(QString::fromLatin1(file));
+    for (const QFileInfo& file : QDir(QStringLiteral(":/app-icon")).entryInfoList(QDir::Files)) {
+        icon.addFile(file.filePath());
+    }
     return icon;
 }
 

@@ -5,7 +5,7 @@ class QApplication;
 namespace app {
 
 // The id of the program's desktop entry and of its icon in the icon theme.
-inline constexpr char applicationId[] = "de.fabelwerk.schadensberechnung";
+inline constexpr char applicationId[] = APPLICATION_ID;
 
 // Names the application after its executable, loads the toolkit's German
 // texts (the surface is German whatever the user's language), picks the

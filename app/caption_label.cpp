@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <QFontMetrics>
-#include <QStringList>
 
+#include "form/layout.h"
 #include "form/text_rules.h"
 
 namespace app {
@@ -13,10 +13,8 @@ namespace {
 // The caption as drawn: its lines joined by single line feeds, so the CR
 // neither shows as a blank nor counts in the width.
 QString shownText(const QString& caption) {
-    const std::string utf8 = caption.toStdString();
-    QStringList lines;
-    for (std::string_view line : form::captionLines(utf8)) lines << QString::fromUtf8(line.data(), line.size());
-    return lines.join(u'\n');
+    const QString lineBreak = QString::fromUtf8(form::lineBreak.data(), static_cast<qsizetype>(form::lineBreak.size()));
+    return QString(caption).replace(lineBreak, QStringLiteral("\n"));
 }
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextIncludeTrailingSpaces;

@@ -4,7 +4,6 @@
 // Texts are UTF-8.
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace form {
