@@ -20,6 +20,7 @@
 #include "reference_syntax.h"
 #include "separators.h"
 #include "show_property.h"
+#include "steering.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Steering {
 };
 
 Steering steeringOf(std::uint8_t control) {
-    return {control % 4, fuzz::otherSeparators[(control >> 2) % fuzz::otherSeparators.size()],
+    return {fuzz::modeOf(control), fuzz::otherSeparators[fuzz::separatorIndexOf(control)],
             (control >> 5) % 3 - 1, 1 + (control >> 2) % 18};
 }
 

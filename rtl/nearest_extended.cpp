@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "rtl/big_natural.h"
+#include "rtl/extended_layout.h"
 
 namespace rtl {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// The x87 layout: a 64-bit significand with an explicit integer bit, then the
-// sign and a 15-bit exponent biased by 16383; subnormals have exponent field 0.
-constexpr int significandBits = 64;
-constexpr int minExponent = -16382;  // of the smallest normal value
-constexpr int maxExponent = 16383;   // of the largest finite value
-constexpr int exponentBias = 16383;
+using x87::maxExponent;
+using x87::minExponent;
+using x87::significandBits;
 
 // The quotient's width: the significand, a rounding bit, and one bit more
 // because the bit lengths place the value's top bit only to within one.
@@ -64,15 +61,6 @@ Scaled divide(BigNatural numerator, BigNatural denominator, int exponent) {
     return {quotient, exponent, !numerator.isZero()};
 }
 
-Extended pack(std::uint64_t significand, int biasedExponent) {
-    Extended value = 0;  // also clears the padding after the ten bytes
-    const auto exponentField = static_cast<std::uint16_t>(biasedExponent);
-    auto* bytes = reinterpret_cast<unsigned char*>(&value);
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &exponentField, sizeof exponentField);
-    return value;
-}
-
 // Keeps 64 significant bits, fewer for a subnormal value, to nearest, ties to even.
 Extended round(const Scaled& scaled) {
     const int top = scaled.exponent + bitWidth(scaled.quotient) - 1;
@@ -89,7 +77,7 @@ Extended round(const Scaled& scaled) {
     const int exponent = unit + significandBits - 1;
     if (exponent > maxExponent) return infinity;
     const bool normal = (significand >> (significandBits - 1)) != 0;
-    return pack(significand, normal ? exponent + exponentBias : 0);
+    return x87::fromFields(significand, static_cast<std::uint16_t>(normal ? exponent + x87::exponentBias : 0));
 }
 
 }  // namespace

@@ -104,13 +104,12 @@ Conversion fits(double magnitude, bool negative) {
 }
 
 // A number too large for a double: whether it is also too large for an
-// extended. The largest extended value has 4933 integer digits, so only a
-// number with as many needs the exact rounding.
+// extended. The largest extended value has 4933 integer digits, so a number
+// with fewer fits without the exact rounding (which tells the longer ones at
+// once).
 Range rangeBeyondDouble(const Digits& digits, const PlainText& plain) {
     constexpr long long largestExtendedOrder = 4933;
-    const long long order = digits.order();
-    if (order < largestExtendedOrder) return Range::beyondDouble;
-    if (order > largestExtendedOrder) return Range::beyondExtended;
+    if (digits.order() < largestExtendedOrder) return Range::beyondDouble;
     return std::isinf(nearestExtended(plain.digits(), plain.exponent())) ? Range::beyondExtended : Range::beyondDouble;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
+
+#include "rtl/extended_layout.h"
 
 namespace rtl {
 namespace {
@@ -14,9 +15,7 @@ __extension__ typedef unsigned __int128 Wide;
 // still fit in 128 bits.
 constexpr int maxFractionBits = 124;
 
-// |value| = significand × 2^exponent, read from the x87 layout: a 64-bit
-// significand with an explicit integer bit, then the sign and a 15-bit
-// exponent biased by 16383.
+// |value| = significand × 2^exponent.
 struct Binary {
     std::uint64_t significand;
     int exponent;
@@ -24,13 +23,10 @@ struct Binary {
 };
 
 Binary unpack(Extended value) {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-    const int biased = std::max(signAndExponent & 0x7FFF, 1);  // subnormals share the lowest exponent
-    return {significand, biased - 16383 - 63, (signAndExponent & 0x8000) != 0};
+    const x87::Fields fields = x87::fieldsOf(value);
+    const int biased = std::max(fields.signAndExponent & 0x7FFF, 1);  // subnormals share the lowest exponent
+    return {fields.significand, biased - x87::exponentBias - (x87::significandBits - 1),
+            (fields.signAndExponent & 0x8000) != 0};
 }
 
 // Adds one at digit `last`, carrying to the left.

@@ -4,8 +4,11 @@
 
 namespace selfcheck {
 
+// The name the messages start with, say "reference check".
+void nameChecks(const char* name);
 void fail(const std::string& message);
-int failures();
+// Prints how the checks went; the program's exit code.
+int summary();
 
 void checkReadCases();
 void checkShowCases();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "separators.h"
+#include "steering.h"
 
 namespace stream {
 namespace {
@@ -139,8 +140,12 @@ void swapSeparator(std::string& input, RandomBits& random, const MutationSources
 
 void changeSteering(std::string& input, RandomBits& random, const MutationSources&) {
     if (input.empty()) input += '\0';
-    if (random.oneIn(2)) input[0] = static_cast<char>(random.byte());
-    else input[0] = static_cast<char>((input[0] & ~3) | random.below(4));  // another mode, the rest kept
+    if (random.oneIn(2)) {
+        input[0] = static_cast<char>(random.byte());
+        return;
+    }
+    const auto mode = static_cast<int>(random.below(fuzz::modes));  // another mode, the rest kept
+    input[0] = static_cast<char>(fuzz::withMode(static_cast<std::uint8_t>(input[0]), mode));
 }
 
 void truncateTail(std::string& input, RandomBits& random, const MutationSources&) {

@@ -5,6 +5,7 @@
 
 #include "exact_digits.h"
 #include "separators.h"
+#include "steering.h"
 #include "written_number.h"
 
 namespace stream {
@@ -153,9 +154,8 @@ SeparatorChoice separatorChoice(RandomBits& random) {
 
 std::uint8_t steeringByte(RandomBits& random, int otherIndex) {
     constexpr std::uint8_t modes[] = {0, 1, 3};  // reading twice, showing the nearest extended once
-    std::uint8_t byte = static_cast<std::uint8_t>((random.byte() & ~3u) | random.pick(modes));
-    if (otherIndex >= 0) byte = static_cast<std::uint8_t>((byte & ~(7u << 2)) | (otherIndex << 2));
-    return byte;
+    const std::uint8_t byte = fuzz::withMode(random.byte(), random.pick(modes));
+    return otherIndex >= 0 ? fuzz::withSeparatorIndex(byte, otherIndex) : byte;
 }
 
 }  // namespace
