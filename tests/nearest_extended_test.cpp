@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rtl/nearest_extended.h"
+#include "tests/decimal_digits.h"
 
 namespace {
 
@@ -26,22 +27,7 @@ struct Decimal {
     long long exponent = 0;
 };
 
-// The decimal digits of digits × factor^count, by schoolbook multiplication
-// with as many factors at a time as stay below 10^9.
-std::string timesPower(std::string digits, std::int64_t factor, int count) {
-    while (count > 0) {
-        std::int64_t chunk = 1;
-        for (; count > 0 && chunk * factor < 1000000000; --count) chunk *= factor;
-        std::int64_t carry = 0;
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-            const std::int64_t product = (*it - '0') * chunk + carry;
-            *it = static_cast<char>('0' + product % 10);
-            carry = product / 10;
-        }
-        for (; carry > 0; carry /= 10) digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
-    }
-    return digits;
-}
+using test::timesPower;
 
 // odd × 2^power written exactly: odd × 5^-power × 10^power for a negative power.
 Decimal binary(const std::string& odd, int power) {

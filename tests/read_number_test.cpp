@@ -10,6 +10,7 @@
 
 #include "rtl/failure.h"
 #include "rtl/read_number.h"
+#include "tests/decimal_digits.h"
 
 namespace {
 
@@ -29,19 +30,7 @@ Row notANumber(std::string text) { return {std::move(text), Outcome::notANumber}
 
 std::string repeated(char c, std::size_t count) { return std::string(count, c); }
 
-// The decimal digits of digits × base^power, by schoolbook multiplication.
-std::string timesPower(std::string digits, int base, int power) {
-    for (int i = 0; i < power; ++i) {
-        int carry = 0;
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-            const int product = (*it - '0') * base + carry;
-            *it = static_cast<char>('0' + product % 10);
-            carry = product / 10;
-        }
-        for (; carry > 0; carry /= 10) digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
-    }
-    return digits;
-}
+using test::timesPower;
 
 // An integer text less one; its last digit must not be 0.
 std::string lessOne(std::string digits) {
