@@ -13,6 +13,10 @@ runs=${2:-20}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
 fi
+# A fresh prefix of its own, so that no earlier settings or leftovers change the figures.
+if [ -z "${STARTUP_BENCH_PREFIX:-}" ]; then
+  STARTUP_BENCH_PREFIX=1 exec scripts/wine-prefix.sh "$0" "$build" "$runs"
+fi
 
 probe="$build/bench/win32/startup_probe.exe"
 programs=("$build/win32/Project1.exe" "$build/bench/win32/bare_window.exe")
@@ -20,19 +24,9 @@ for f in "$probe" "${programs[@]}"; do
   [ -e "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 2; }
 done
 
-# A fresh prefix of our own, so that no earlier settings or leftovers change the figures; no prompts to install
-# Mono or Gecko.
-prefix=$(mktemp -d)
 results=$(mktemp)
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {  # the server goes first, and is waited for: a later prefix may get this one's inode and server
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  rm -rf "$prefix" "$results"
-}
-trap cleanup EXIT
+trap 'rm -f "$results"' EXIT
 trap 'exit 130' INT TERM
-wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot could not make a prefix" >&2; exit 2; }
 wineserver -w  # the prefix is complete once the server that built it has ended
 
 # One wine server for all runs, kept alive between them (-p), and with it Wine's own system processes (services,

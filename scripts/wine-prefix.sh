@@ -7,8 +7,11 @@ set -euo pipefail
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# The server goes first, and is waited for: a later prefix may get this one's
+# inode, and with it this one's server.
 cleanup() {
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT

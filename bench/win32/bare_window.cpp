@@ -1,13 +1,25 @@
 // The start-up baseline on Windows: a bare window with one label, one edit field and one button, built like the
-// program's window (same size, font, colours and common controls).
+// program's window (same size, font, colours and common controls) from the window's description.
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include "form/layout.h"
+
 namespace {
 
-constexpr COLORREF background = RGB(166, 202, 240);
+constexpr COLORREF background = RGB(form::window.background.red, form::window.background.green,
+                                    form::window.background.blue);
 HBRUSH backgroundBrush;
+
+// The description's ASCII texts as the API takes them; no string class, which
+// would add to the yardstick's memory.
+struct WideText {
+    wchar_t text[64] = {};
+    explicit WideText(const char* ascii) {
+        for (int i = 0; ascii[i] && i < 63; ++i) text[i] = static_cast<wchar_t>(ascii[i]);
+    }
+};
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -28,30 +40,31 @@ HWND makeWindow(HINSTANCE instance) {
     windowClass.hbrBackground = backgroundBrush;
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassExW(&windowClass);
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // fixed size
-    RECT frame{0, 0, 531, 567};
+    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;  // fixed size
+    RECT frame{0, 0, form::window.clientWidth, form::window.clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, L"BareWindow", L"Bare window", style, 477, 184, frame.right - frame.left,
-                           frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, L"BareWindow", L"Bare window", style, form::window.left, form::window.top,
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
 }
 
-struct Place {
-    int left, top, width, height;
-};
-
-void addControl(HWND window, HFONT font, const wchar_t* windowClass, const wchar_t* text, DWORD style,
-                DWORD extendedStyle, Place place) {
-    HWND control = CreateWindowExW(extendedStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left,
-                                   place.top, place.width, place.height, window, nullptr, nullptr, nullptr);
+void addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
+                DWORD extendedStyle) {
+    HWND control = CreateWindowExW(extendedStyle, windowClass, WideText(c.caption).text,
+                                   WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, nullptr,
+                                   nullptr, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 void addControls(HWND window) {
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
-    addControl(window, font, L"STATIC", L"ATK", SS_LEFT, 0, {24, 64, 21, 13});
-    addControl(window, font, L"EDIT", L"0", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {24, 80, 121, 21});
-    addControl(window, font, L"BUTTON", L"En&de", WS_TABSTOP | BS_PUSHBUTTON, 0, {376, 504, 129, 33});
+    HFONT font = CreateFontW(-form::window.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                             WideText(form::window.fontFamily).text);
+    static constexpr const form::Control& label = form::control("LATK");
+    static constexpr const form::Control& field = form::control("EATK");
+    static constexpr const form::Control& button = form::control("Button2");
+    addControl(window, font, L"STATIC", label, SS_LEFT, 0);
+    addControl(window, font, L"EDIT", field, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    addControl(window, font, L"BUTTON", button, WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 
 struct Press {
     const char* button;
-    std::vector<std::pair<const char*, const char*>> inputs;
+    const char* field;  // the one input the press changes, and its text
+    const char* text;
     const char* resultField;
     const char* result;  // empty when the run fails
-    bool fails;
 };
 
 // Each press changes only the one input that makes it pass or fail.
@@ -21,10 +21,10 @@ const std::vector<std::pair<const char*, const char*>> startingInputs = {
     {"EATK", "120"}, {"EWaffe", "30"}, {"EDEF", "100"}, {"EHitrate", "95"}, {"EEVA", "5"}, {"EAgi", "50"},
 };
 const Press presses[] = {
-    {"Button1", {{"EHP", "500"}}, "ESchaden", "400", false},
-    {"Button1", {{"EHP", "x"}}, "ESchaden", "", true},
-    {"Button3", {{"EDex", "50"}}, "ETrefferwahrscheinlichkeit", "82.65", false},
-    {"Button3", {{"EDex", "0"}}, "ETrefferwahrscheinlichkeit", "", true},
+    {"Button1", "EHP", "500", "ESchaden", "400"},
+    {"Button1", "EHP", "x", "ESchaden", ""},
+    {"Button3", "EDex", "50", "ETrefferwahrscheinlichkeit", "82.65"},
+    {"Button3", "EDex", "0", "ETrefferwahrscheinlichkeit", ""},
 };
 
 struct Memory {
@@ -40,11 +40,12 @@ Memory memoryInUse() {
 }
 
 bool press(test::Form& form, const Press& p) {
-    for (const auto& [field, text] : p.inputs) form.setText(field, text);
+    form.setText(p.field, p.text);
     const std::size_t errorsBefore = form.record.errors.size();
     win32::press(form.control(p.button));
     if (form.text(p.resultField) != p.result) return false;
-    return form.record.errors.size() == errorsBefore + (p.fails ? 1 : 0);
+    const bool fails = *p.result == '\0';
+    return form.record.errors.size() == errorsBefore + (fails ? 1 : 0);
 }
 
 TEST(ManyPressesTest, hundredThousandPressesKeepFiguresAndMemory) {
