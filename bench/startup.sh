@@ -15,7 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 probe="$build/bench/libfirst_paint_probe.so"
-programs=("$build/app/Project1" "$build/bench/bare_window")
+programs=("$build/qt/Project1" "$build/bench/bare_window")
 for f in "$probe" "${programs[@]}"; do
   [ -e "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 2; }
 done

@@ -20,4 +20,4 @@ if [ "${1:-}" = "--windows" ]; then
   on_display wine build-win/win32/Project1.exe
 fi
 scripts/setup.sh build
-on_display build/app/Project1
+on_display build/qt/Project1

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/application.h"
+#include "qt/application.h"
 #include "form_fixture.h"
 
 using test::Form;

@@ -2,8 +2,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "app/app_title.h"
-#include "app/application.h"
+#include "qt/app_title.h"
+#include "qt/application.h"
 
 class AppTitleTest : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/application.h"
-#include "app/qt_dialogs.h"
+#include "qt/application.h"
+#include "qt/qt_dialogs.h"
 #include "box_probe.h"
 #include "form_fixture.h"
 

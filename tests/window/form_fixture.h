@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "app/dialogs.h"
+#include "qt/Unit1.h"
+#include "qt/dialogs.h"
 #include "rtl/random.h"
 #include "tests/random_sources.h"
 

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "app/application.h"
+#include "qt/application.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "form_fixture.h"

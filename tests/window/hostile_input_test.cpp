@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/application.h"
-#include "app/qt_dialogs.h"
+#include "qt/application.h"
+#include "qt/qt_dialogs.h"
 #include "box_probe.h"
 #include "form_fixture.h"
 

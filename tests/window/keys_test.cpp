@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/application.h"
+#include "qt/application.h"
 #include "form_fixture.h"
 
 using test::Form;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/application.h"
-#include "app/caption_label.h"
+#include "qt/application.h"
+#include "qt/caption_label.h"
 #include "form_fixture.h"
 
 using test::Form;

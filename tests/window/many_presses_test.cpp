@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/application.h"
-#include "app/qt_dialogs.h"
+#include "qt/application.h"
+#include "qt/qt_dialogs.h"
 #include "form_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // under; this test runs once under each setting in its table.
 #include <QTest>
 
-#include "app/application.h"
+#include "qt/application.h"
 #include "form_fixture.h"
 
 using test::Form;

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/Unit1.h"
-#include "app/application.h"
+#include "qt/Unit1.h"
+#include "qt/application.h"
 
 namespace {
 

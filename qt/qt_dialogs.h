@@ -1,7 +1,7 @@
 #pragma once
 // The real modal boxes, titled with the application title. Texts always show
 // as plain text: they may carry what the user typed.
-#include "app/dialogs.h"
+#include "qt/dialogs.h"
 
 namespace app {
 

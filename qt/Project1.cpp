@@ -1,8 +1,8 @@
 // The program: the application object, the window Form1 and the message loop.
 #include <QApplication>
 
-#include "app/Unit1.h"
-#include "app/application.h"
+#include "qt/Unit1.h"
+#include "qt/application.h"
 
 int main(int, char** argv) {
     // The program reads no command line: the toolkit sees only the program name.

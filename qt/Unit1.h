@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "app/dialogs.h"
+#include "qt/dialogs.h"
 #include "calc/window.h"
 #include "rtl/random.h"
 

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "qt/application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/app_title.h"
+#include "qt/app_title.h"
 
 namespace app {
 namespace {
@@ -19,7 +19,7 @@ void loadGermanToolkitTexts(QApplication& application) {
     }
 }
 
-// The icon's sizes built into the program (app/CMakeLists.txt), for a program
+// The icon's sizes built into the program (qt/CMakeLists.txt), for a program
 // run without the icon installed in the icon theme.
 QIcon builtInIcon() {
     QIcon icon;

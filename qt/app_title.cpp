@@ -1,4 +1,4 @@
-#include "app/app_title.h"
+#include "qt/app_title.h"
 
 #include "form/text_rules.h"
 

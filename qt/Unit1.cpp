@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "qt/Unit1.h"
 
 #include <exception>
 
@@ -8,10 +8,10 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "app/button_keys.h"
-#include "app/caption_label.h"
-#include "app/layout.h"
-#include "app/qt_dialogs.h"
+#include "qt/button_keys.h"
+#include "qt/caption_label.h"
+#include "qt/layout.h"
+#include "qt/qt_dialogs.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "form/layout.h"

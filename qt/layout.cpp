@@ -1,4 +1,4 @@
-#include "app/layout.h"
+#include "qt/layout.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/caption_label.h"
+#include "qt/caption_label.h"
 #include "form/layout.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/qt_dialogs.h"
+#include "qt/qt_dialogs.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/button_keys.h"
+#include "qt/button_keys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
