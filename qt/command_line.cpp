@@ -19,7 +19,7 @@ struct OwnOption {
 };
 
 const OwnOption helpOption{"h", "help", "diese Hilfe zeigen"};
-const OwnOption versionOption{"v", "version", "Namen und Version des Programms zeigen"};
+const OwnOption versionOption{"v", "version", "Namen und Version zeigen"};
 const OwnOption* const ownOptions[] = {&helpOption, &versionOption};
 
 // The help's lines around the list of options; %1 is the name the program was called by.
@@ -38,7 +38,7 @@ constexpr char missingValueText[] = "%1: der Option „%2“ fehlt ihr Wert";
 constexpr char pointToHelp[] = "; „%1 --help“ zeigt die Optionen.\n";
 
 constexpr char noDisplayText[] =
-    "%1: keine grafische Anzeige gefunden; das Programm in einer Arbeitsumgebung starten "
+    "%1: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten "
     "oder ohne Anzeige mit „xvfb-run %1“.\n";
 
 QString text(const char* utf8) {

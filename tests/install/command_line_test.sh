@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 help="Aufruf: $name [Optionen]"
 to_help="„$name --help“ zeigt die Optionen."
-no_display="$name: keine grafische Anzeige gefunden; das Programm in einer Arbeitsumgebung starten oder ohne Anzeige mit „xvfb-run $name“."
+no_display="$name: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten oder ohne Anzeige mit „xvfb-run $name“."
 window="notice: $name"
 
 # environment | arguments | exit status | stream | first line
