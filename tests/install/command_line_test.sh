@@ -28,9 +28,10 @@ while IFS='|' read -r environment arguments status stream first; do
   read -ra words <<<"$arguments"
   read -ra settings <<<"$environment"
   actual=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$out" "${settings[@]}" \
+  # The probe goes into the program only.
+  timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$out" "${settings[@]}" \
       LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-      timeout 60 "$program" "${words[@]}" >"$out/stdout" 2>"$out/stderr" || actual=$?
+      "$program" "${words[@]}" >"$out/stdout" 2>"$out/stderr" || actual=$?
   case=" ${environment:+$environment }$name $arguments"
   [ "$actual" = "$status" ] || fail "$case: exit status $actual, expected $status"
   case $stream in
