@@ -7,6 +7,13 @@
 #include "qt/command_line.h"
 
 int main(int argc, char** argv) {
+    // A program started with an empty command line still has a name.
+    char programName[] = "Project1";
+    char* unnamed[] = {programName, nullptr};
+    if (argc < 1) {
+        argc = 1;
+        argv = unnamed;
+    }
     if (const auto status = app::answerCommandLine(argc, argv)) return *status;
     // The application object takes Qt's own options; other arguments are ignored.
     QApplication application(argc, argv);

@@ -1,5 +1,6 @@
 #include "qt/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QCommandLineParser>
@@ -58,11 +59,17 @@ void setUp(QCommandLineParser& parser) {
     addToolkitOptions(parser);
 }
 
+QString optionNames(const OwnOption& own) {
+    return QStringLiteral("-%1, --%2").arg(text(own.shortName), text(own.longName));
+}
+
+// The options in a column, their descriptions lined up after the longest names.
 QString helpText(const QString& program) {
+    qsizetype width = 0;
+    for (const OwnOption* own : ownOptions) width = std::max(width, optionNames(*own).size());
     QString help = text(helpHead).arg(program);
     for (const OwnOption* own : ownOptions) {
-        const QString names = QStringLiteral("-%1, --%2").arg(text(own->shortName), text(own->longName));
-        help += QStringLiteral("  %1  %2\n").arg(names, -13).arg(text(own->description));
+        help += QStringLiteral("  %1  %2\n").arg(optionNames(*own), -static_cast<int>(width)).arg(text(own->description));
     }
     return help + text(helpTail);
 }
@@ -108,7 +115,6 @@ QString misuseText(const QString& program, const Rejected& rejected) {
 QStringList argumentList(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.isEmpty()) arguments << QStringLiteral("Project1");
     return arguments;
 }
 
@@ -116,7 +122,8 @@ QStringList argumentList(int argc, char** argv) {
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
     const QStringList arguments = argumentList(argc, argv);
-    const QString program = QFileInfo(arguments.first()).fileName();
+    const QString calledAs = QFileInfo(arguments.first()).fileName();
+    const QString program = calledAs.isEmpty() ? QStringLiteral("Project1") : calledAs;
     QCommandLineParser parser;
     if (!parses(arguments, parser)) {
         print(stderr, misuseText(program, rejectedArgument(arguments)));

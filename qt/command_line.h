@@ -14,7 +14,8 @@ enum ExitStatus : int {
 // Prints the help (-h, --help) or the version (-v, --version), rejects any
 // other option that is not one of Qt's, and checks that there is a display
 // for the window. Returns the exit status when the program ends here, nothing
-// when the window is to open. Other arguments are ignored.
+// when the window is to open. Other arguments are ignored. The command line
+// holds at least the program's name.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
 }  // namespace app
