@@ -1,15 +1,22 @@
-// The program: the application object, the window Form1 and the message loop.
+// The program: its command line, the application object, the window Form1
+// and the message loop.
 #include <QApplication>
 
 #include "qt/Unit1.h"
 #include "qt/application.h"
+#include "qt/command_line.h"
 
-int main(int, char** argv) {
-    // The program reads no command line: the toolkit sees only the program name.
+int main(int argc, char** argv) {
+    // A program started with an empty command line still has a name.
     char programName[] = "Project1";
-    char* arguments[] = {argv[0] ? argv[0] : programName, nullptr};
-    int argumentCount = 1;
-    QApplication application(argumentCount, arguments);
+    char* unnamed[] = {programName, nullptr};
+    if (argc < 1) {
+        argc = 1;
+        argv = unnamed;
+    }
+    if (const auto status = app::answerCommandLine(argc, argv)) return *status;
+    // The application object takes Qt's own options; other arguments are ignored.
+    QApplication application(argc, argv);
     app::prepareApplication(application);
 
     TForm1 Form1;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 scripts/install-packages.sh "${packages[@]}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop reads
-# from there: the desktop entry, the AppStream metainfo and the icons.
-# Usage: installed_files_test.sh BUILD_DIR APP_ID
+# from there: the desktop entry, the AppStream metainfo and the icons; and how
+# the manual pages' headers render.
+# Usage: installed_files_test.sh BUILD_DIR APP_ID PACKAGE
 set -euo pipefail
 build=$1
 id=$2
+package=$3
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -57,6 +59,24 @@ scalable svg
 48x48 png
 256x256 png
 SIZES
+
+# Each manual page's header line shows its three parts apart, at the usual
+# width and at a narrow one: the title and section, the manual's name, and
+# the title and section again, as the page's .TH line gives them.
+for page in "$prefix/share/man/man1/$package.1.gz" "$prefix/share/man/de/man1/$package.1.gz"; do
+  mapfile -t th < <(gzip -dc "$page" | sed -n 's/^\.TH //p' | xargs printf '%s\n')
+  title="${th[0]}(${th[1]})"
+  manual=${th[4]}
+  for width in 80 60; do
+    header=$(MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null | head -n 1)
+    middle=${header#"$title" }
+    middle=${middle%" $title"}
+    [[ $middle =~ ^\ *(.*[^ ])\ *$ ]] && middle=${BASH_REMATCH[1]}
+    if [ "${header:0:${#title}}" != "$title" ] || [ "$middle" != "$manual" ]; then
+      fail "${page#"$prefix"/} at $width columns: header '$header' does not show '$title', '$manual' and '$title' apart"
+    fi
+  done
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed files valid"

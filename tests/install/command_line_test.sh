@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Starts the program with command lines and environments from a table, with
+# no display (DISPLAY and WAYLAND_DISPLAY unset), and checks its exit status,
+# the first line on the stream it writes to and silence on the other stream.
+# The probe, loaded into every start, reports on the window when one opens
+# ("window": its report on stdout; the toolkit may warn on stderr).
+# Usage: command_line_test.sh PROGRAM PROBE_LIBRARY PRODUCT_NAME VERSION
+set -euo pipefail
+program=$1
+probe=$2
+product=$3
+version=$4
+
+name=${program##*/}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+chmod 700 "$out"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+help="Aufruf: $name [Optionen]"
+to_help="„$name --help“ zeigt die Optionen."
+no_display="$name: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten oder ohne Anzeige mit „xvfb-run $name“."
+window="notice: $name"
+
+# environment | arguments | exit status | stream | first line
+while IFS='|' read -r environment arguments status stream first; do
+  read -ra words <<<"$arguments"
+  read -ra settings <<<"$environment"
+  actual=0
+  # The probe goes into the program only.
+  timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$out" "${settings[@]}" \
+      LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+      "$program" "${words[@]}" >"$out/stdout" 2>"$out/stderr" || actual=$?
+  case=" ${environment:+$environment }$name $arguments"
+  [ "$actual" = "$status" ] || fail "$case: exit status $actual, expected $status"
+  case $stream in
+    stdout) written=stdout silent=stderr ;;
+    stderr) written=stderr silent=stdout ;;
+    window) written=stdout silent= ;;
+  esac
+  line=$(head -n 1 "$out/$written")
+  [ "$line" = "$first" ] || fail "$case: first line on $written '$line', expected '$first'"
+  if [ -n "$silent" ] && [ -s "$out/$silent" ]; then
+    fail "$case: wrote to $silent: $(head -n 3 "$out/$silent")"
+  fi
+done <<CASES
+|--help|0|stdout|$help
+|-h|0|stdout|$help
+|datei.txt --help|0|stdout|$help
+|--version|0|stdout|$product $version
+|-v|0|stdout|$product $version
+|-x|2|stderr|$name: unbekannte Option „-x“; $to_help
+|--unbekannt datei.txt|2|stderr|$name: unbekannte Option „--unbekannt“; $to_help
+|-platform offscreen -hv|2|stderr|$name: unbekannte Option „-hv“; $to_help
+|--version=2|2|stderr|$name: die Option „--version=2“ nimmt keinen Wert; $to_help
+|-platform|2|stderr|$name: der Option „-platform“ fehlt ihr Wert; $to_help
+||1|stderr|$no_display
+|datei.txt|1|stderr|$no_display
+|-- -x|1|stderr|$no_display
+|-platform xcb|1|stderr|$no_display
+|-platform wayland|1|stderr|$no_display
+QT_QPA_PLATFORM=offscreen|-platform xcb|1|stderr|$no_display
+|-platform offscreen|0|window|$window
+|-platform offscreen -style Fusion datei.txt|0|window|$window
+QT_QPA_PLATFORM=offscreen||0|window|$window
+QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
+CASES
+
+[ "$failures" -eq 0 ] || exit 1
+echo "command lines: help, version, options and a start without a display as expected"
