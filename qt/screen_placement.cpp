@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-form::Rect asRect(QPoint topLeft, QSize size) { return {topLeft.x(), topLeft.y(), size.width(), size.height()}; }
+form::Rect asRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 // The screen under the designed top left, else the one the window is on.
 const QScreen& screenAt(QPoint point, const QWidget& window) {
@@ -32,8 +32,8 @@ void ScreenPlacement::place() {
     placedFrame_ = frame();
     const QPoint designed(form::window.left, form::window.top);
     const QRect workArea = screenAt(designed, window_).availableGeometry();
-    const form::Point topLeft =
-        form::placeInside(asRect(designed, window_.size().grownBy(placedFrame_)), asRect(workArea.topLeft(), workArea.size()));
+    const QRect frameAtDesignedPlace(designed, window_.size().grownBy(placedFrame_));
+    const form::Point topLeft = form::placeInside(asRect(frameAtDesignedPlace), asRect(workArea));
     window_.move(topLeft.x, topLeft.y);  // a window's position is its frame's
 }
 
