@@ -12,6 +12,7 @@
 #include "qt/caption_label.h"
 #include "qt/layout.h"
 #include "qt/qt_dialogs.h"
+#include "qt/screen_placement.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "form/layout.h"
@@ -59,7 +60,7 @@ void TForm1::setWindowProperties() {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(form::window.title));
     setFixedSize(form::window.clientWidth, form::window.clientHeight);
-    move(form::window.left, form::window.top);
+    new app::ScreenPlacement(*this);
     QPalette colours = palette();
     const form::Rgb background = form::window.background;
     colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));

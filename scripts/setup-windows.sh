@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix cmake ninja-build googletest
   nsis
   wine wine64 fonts-wine
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 
 scripts/install-packages.sh "${packages[@]}"

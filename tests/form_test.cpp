@@ -1,11 +1,13 @@
-// The window's description: the rules both front-ends derive texts by, and
-// the relations within the control table that they build on.
+// The window's description: the rules both front-ends derive texts and the
+// window's place by, and the relations within the control table that they
+// build on.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "form/layout.h"
+#include "form/placement.h"
 #include "form/text_rules.h"
 
 namespace {
@@ -85,6 +87,39 @@ TEST(SpokenName, JoinsLinesTrimsBlanksAndDropsAFootnoteMark) {
     EXPECT_EQ(form::spokenName(form::headings[3].caption), "absolute Trefferwahrscheinlichkeit");
     EXPECT_EQ(form::spokenName("Schläge"), "Schläge");
     EXPECT_EQ(form::spokenName("  a  * "), "a");
+}
+
+// The window's frame at its designed place, 537 x 592 with title bar and
+// borders, and at twice the resolution; the work areas are screens less
+// their taskbars.
+TEST(PlaceInside, KeepsTheDesignedPlaceWhereTheFrameFitsAndMovesItJustEnoughElsewhere) {
+    struct Case {
+        const char* what;
+        form::Rect designed, workArea;
+        form::Point topLeft;
+    };
+    const form::Rect frame = {477, 184, 537, 592};
+    const form::Rect doubled = {477, 184, 1074, 1184};
+    const Case cases[] = {
+        {"fits", frame, {0, 0, 1920, 1040}, {477, 184}},
+        {"fits exactly to the right and bottom edges", frame, {0, 0, 1014, 776}, {477, 184}},
+        {"too far down: above a taskbar", frame, {0, 0, 1366, 728}, {477, 136}},
+        {"too far right", frame, {0, 0, 900, 1040}, {363, 184}},
+        {"too far right and down", frame, {0, 0, 800, 600}, {263, 8}},
+        {"taller than the work area: at its top", doubled, {0, 0, 1280, 984}, {206, 0}},
+        {"larger than the work area: at its top left", doubled, {0, 0, 1024, 728}, {0, 0}},
+        {"fits beside a taskbar on the left and one at the top", frame, {60, 30, 1306, 746}, {477, 184}},
+        {"too far down above a bottom edge that is not the screen's", frame, {60, 30, 1306, 700}, {477, 138}},
+        {"taller than a work area below a top taskbar", doubled, {0, 40, 1280, 984}, {206, 40}},
+        {"larger than a work area away from 0,0: at its top left", doubled, {1920, 30, 1024, 738}, {1920, 30}},
+        {"on a screen right of the designed place: brought onto it", frame, {1920, 0, 1280, 1024}, {1920, 184}},
+        {"on a screen above and left of 0,0", frame, {-1280, -1024, 1280, 984}, {-537, -632}},
+    };
+    for (const Case& c : cases) {
+        const form::Point placed = form::placeInside(c.designed, c.workArea);
+        EXPECT_EQ(placed.x, c.topLeft.x) << c.what;
+        EXPECT_EQ(placed.y, c.topLeft.y) << c.what;
+    }
 }
 
 TEST(Layout, EveryFieldHasALabelAbove) {

@@ -9,6 +9,7 @@
 #include "win32/decimal_setting.h"
 #include "win32/dpi.h"
 #include "win32/message_boxes.h"
+#include "win32/screen_placement.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -108,6 +109,7 @@ void TForm1::onCreate() {
     controls_.create(window_);
     controls_.layOut(win32::windowDpi(window_));
     fitClientArea();
+    win32::placeOnScreen(window_);
     readDecimalSeparator();
     FormCreate();
     screenReaderNames_.nameFields(controls_);

@@ -10,44 +10,18 @@
 #include <string>
 
 #include "form/layout.h"
+#include "resolution_setting.h"
 #include "started_program.h"
 
 namespace {
 
 constexpr DWORD doubleDpi = 192;
 
-// The user's resolution setting for as long as it lives; the old one after.
-class ResolutionSetting {
-public:
-    explicit ResolutionSetting(DWORD dpi) {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                        nullptr);
-        DWORD size = sizeof old_;
-        hadOld_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) == 0;
-        set(dpi);
-    }
-    ~ResolutionSetting() {
-        if (hadOld_) set(old_);
-        else RegDeleteValueW(key_, L"LogPixels");
-        RegCloseKey(key_);
-    }
-    ResolutionSetting(const ResolutionSetting&) = delete;
-    ResolutionSetting& operator=(const ResolutionSetting&) = delete;
-
-private:
-    void set(DWORD dpi) {
-        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    }
-    HKEY key_ = nullptr;
-    DWORD old_ = 0;
-    bool hadOld_ = false;
-};
-
 TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
     // Unscaled pixels: the system would scale another program's sizes for a
     // test that knows no resolution.
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    const ResolutionSetting setting(doubleDpi);
+    const test::ResolutionSetting setting(doubleDpi);
     test::StartedProgram program(L"\"" + std::wstring(PROJECT1_EXE) + L"\"");
     const HWND window = program.waitForWindow();
     ASSERT_TRUE(window);

@@ -1,5 +1,5 @@
-// The window as it opens: its properties, its 42 controls, the headings, the
-// starting texts and the tab order.
+// The window as it opens: its properties (its place: placement_test), its 42
+// controls, the headings, the starting texts and the tab order.
 #include <limits>
 
 #include <QCheckBox>
@@ -45,7 +45,6 @@ void LayoutTest::windowProperties() {
     QCOMPARE(w.size(), QSize(531, 567));
     QCOMPARE(w.minimumSize(), QSize(531, 567));
     QCOMPARE(w.maximumSize(), QSize(531, 567));
-    QCOMPARE(w.pos(), QPoint(477, 184));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowSystemMenuHint));

@@ -1,0 +1,58 @@
+#include "qt/screen_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "form/layout.h"
+#include "form/placement.h"
+
+namespace app {
+namespace {
+
+form::Rect asRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// The screen under the designed top left, else the one the window is on.
+const QScreen& screenAt(QPoint point, const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? *screen : *window.screen();
+}
+
+}  // namespace
+
+ScreenPlacement::ScreenPlacement(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    place();
+}
+
+// In logical pixels, as Qt gives the screen, the window and its frame.
+void ScreenPlacement::place() {
+    placedFrame_ = frame();
+    const QPoint designed(form::window.left, form::window.top);
+    const QRect workArea = screenAt(designed, window_).availableGeometry();
+    const QRect frameAtDesignedPlace(designed, window_.size().grownBy(placedFrame_));
+    const form::Point topLeft = form::placeInside(asRect(frameAtDesignedPlace), asRect(workArea));
+    window_.move(topLeft.x, topLeft.y);  // a window's position is its frame's
+}
+
+// The frame as far as the toolkit knows it: none before the window exists.
+QMargins ScreenPlacement::frame() const {
+    const QWindow* handle = window_.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            place();
+        } else if (event->type() == QEvent::Move && !frameSettled_ && frame() != placedFrame_) {
+            frameSettled_ = true;
+            place();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The window's place on the screen it opens on: the designed place, or as
+// near to it as lets the window with its frame lie in the screen's work area
+// (form/placement.h).
+#include <QMargins>
+#include <QObject>
+
+class QWidget;
+
+namespace app {
+
+// Places the window now, again whenever it is shown, and once more when its
+// frame first turns out other than the one it was placed with: on X11 the
+// window manager frames a window only after it is shown. A window the user
+// has moved stays where it is.
+class ScreenPlacement final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScreenPlacement(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    QMargins frame() const;
+
+    QWidget& window_;
+    QMargins placedFrame_;
+    bool frameSettled_ = false;
+};
+
+}  // namespace app
