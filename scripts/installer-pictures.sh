@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the installer's first and last pages for docs/, on a
 # Wine desktop on a virtual X server, in a Wine prefix made for the run.
-# Usage: scripts/installer-pictures.sh BUILD_DIR   (a Windows build folder)
+# Usage: scripts/installer-pictures.sh BUILD_DIR   (a Windows build folder, from
+# the project's folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ if [ "${1:-}" != --inside ]; then
   scripts/install-packages.sh xdotool imagemagick xvfb xauth
   (cd "$build" && cpack -G NSIS >/dev/null)
   name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-  exec xvfb-run -a -s "-screen 0 1024x768x24" scripts/wine-prefix.sh "$0" --inside "$build/$name.exe"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" scripts/wine-prefix.sh "$PWD/scripts/installer-pictures.sh" --inside "$build/$name.exe"
 fi
 
 installer=$2
