@@ -6,8 +6,8 @@
 !include FileFunc.nsh
 
 ; FitPath: $fit.prefix and $fit.path as one line that fits $fit.control.
-; A path too long for it keeps its first folder and as many of its last
-; ones as fit, with an ellipsis for the folders between:
+; A path too long for it keeps its drive and as many of its last folders
+; as fit, with an ellipsis for the folders between:
 ; "C:\…\Programs\Fabelwerk Schadensberechnung". The result is $fit.text.
 Var fit.control
 Var fit.prefix
