@@ -10,6 +10,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/package-texts/LICENSE.txt)
 # CPack's own template installs for all users with administrator rights;
 # the project's installs for the user alone.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+# Where the template finds its own include files.
+set(CPACK_PROJECT_NSIS_DIR ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_DISPLAY_NAME "${PRODUCT_NAME}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/windows/Project1.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})

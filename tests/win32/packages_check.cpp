@@ -1,7 +1,7 @@
 // Checks of the Windows packages after each step of the installer test
 // (packages_test.sh): the portable program, the installed copy, a running
 // copy that the installer and the uninstaller must leave alone, and the
-// system after the uninstaller. The test script chooses the checks with
+// system after the uninstaller. The read-me is checked in both packages. The test script chooses the checks with
 // --gtest_filter and names the packages in the environment:
 //   PACKAGE_VERSION    the version the installed copy should have
 //   PACKAGE_INSTALLER  the installer, for the checks of a running copy
@@ -18,9 +18,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "started_program.h"
@@ -189,16 +191,56 @@ void expectBoxesTitledProject1(const std::wstring& commandLine) {
     EXPECT_TRUE(test::waitUntil([&] { return !IsWindow(box); }, 5s));
 }
 
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool isUtf8(std::string_view text) {
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr,
+                               0) > 0;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Every line ends in CR LF, and CR and LF stand nowhere else.
+bool onlyWindowsLineEnds(std::string_view text) {
+    const std::size_t lineEnds = occurrences(text, "\r\n");
+    return lineEnds > 0 && occurrences(text, "\r") == lineEnds && occurrences(text, "\n") == lineEnds;
+}
+
+// The users' read-me opens as UTF-8 in any editor and is plain text, not
+// the developers' Markdown.
+void expectPlainWindowsReadMe(const fs::path& file) {
+    const std::string text = contentsOf(file);
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    ASSERT_TRUE(text.starts_with(bom)) << file;
+    EXPECT_TRUE(isUtf8(text));
+    EXPECT_TRUE(onlyWindowsLineEnds(text));
+    for (std::string_view markup : {"\n#", "](", "**"}) {
+        EXPECT_EQ(text.find(markup), text.npos) << "Markdown: " << markup;
+    }
+    EXPECT_FALSE(text.substr(bom.size()).starts_with("#"));
+}
+
 TEST(Portable, startsFromTheUnpackedFolder) {
     const fs::path program = environment(L"PORTABLE_PROGRAM");
     ASSERT_TRUE(fs::exists(program)) << program;
     expectBoxesTitledProject1(inQuotes(program));
 }
 
+TEST(Portable, hasThePlainReadMe) {
+    expectPlainWindowsReadMe(fs::path(environment(L"PORTABLE_PROGRAM")).parent_path() / L"Liesmich.txt");
+}
+
 TEST(Installed, filesAreInTheUsersProgramsFolderAlone) {
     ASSERT_TRUE(fs::is_directory(installFolder())) << installFolder();
     EXPECT_EQ(filesIn(installFolder()),
-              (std::set<std::wstring>{L"LICENSE.txt", L"Project1.exe", L"README.txt", L"Uninstall.exe"}));
+              (std::set<std::wstring>{L"LICENSE.txt", L"Liesmich.txt", L"Project1.exe", L"Uninstall.exe"}));
     for (REFKNOWNFOLDERID machineWide : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_CommonPrograms}) {
         EXPECT_EQ(productFilesUnder(knownFolder(machineWide)), std::vector<fs::path>{});
     }
@@ -241,7 +283,16 @@ TEST(Installed, theUninstallEntryDescribesTheCopy) {
     }
 }
 
+TEST(Installed, hasThePlainReadMe) { expectPlainWindowsReadMe(installFolder() / L"Liesmich.txt"); }
+
 TEST(Installed, startsFromTheShortcutsTarget) { expectBoxesTitledProject1(inQuotes(targetOf(shortcut()))); }
+
+// Earlier versions installed the developers' README.txt; an install over
+// such a copy removes it.
+TEST(EarlierCopy, leftItsReadme) {
+    { std::ofstream(installFolder() / L"README.txt") << "# Fabelwerk Schadensberechnung\n"; }
+    EXPECT_TRUE(fs::exists(installFolder() / L"README.txt"));
+}
 
 // A copy of the program running from the installed folder.
 class RunningCopy : public testing::Test {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows packages, built and tried under Wine: the zip's contents and its
 # program, then the installer: a silent install, the installed copy, a second
-# install of the same and of a newer version over it, a running copy left
-# alone, and silent uninstalls: one that leaves a file of the user's where it
-# is, one that leaves nothing behind. Each check of the system is a test of
+# install of the same version over it (which also removes the README.txt of
+# earlier versions) and of a newer one, a running copy left alone, and silent
+# uninstalls: one that leaves a file of the user's where it is, one that
+# leaves nothing behind. Each check of the system is a test of
 # packages_check.exe.
 # Usage: packages_test.sh BUILD_DIR PACKAGES_CHECK_EXE WINE_RUN
 set -euo pipefail
@@ -35,9 +36,9 @@ name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConf
 installer=$work/packages/$name.exe newer_installer=$work/newer/$name.exe zip=$work/packages/$name.zip
 ls -l "$installer" "$newer_installer" "$zip"
 
-echo "== the zip: one folder with the program, the README and the licence"
-contents=$(cd "$work" && cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-expected="$name/LICENSE.txt $name/Project1.exe $name/README.txt "
+echo "== the zip: one folder with the program, the read-me and the licence"
+contents=$(cd "$work" && cmake -E tar tf "$zip" | LC_ALL=C sort | tr '\n' ' ')
+expected="$name/LICENSE.txt $name/Liesmich.txt $name/Project1.exe "
 [[ $contents == "$expected" ]] || fail "zip holds: $contents; expected: $expected"
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
@@ -46,6 +47,7 @@ checks 'Portable.*' PORTABLE_PROGRAM="$(windows_path "$work/unpacked/$name/Proje
 echo "== installed"
 install_silently "$installer"
 checks 'Installed.*' PACKAGE_VERSION="$version"
+checks 'EarlierCopy.*'
 install_silently "$installer"
 checks 'Installed.*' PACKAGE_VERSION="$version"
 install_silently "$newer_installer"
