@@ -1,13 +1,28 @@
 #pragma once
 // Extended (x87 80-bit) arithmetic for formula intermediates, and the checked
-// operations whose failures end a calculation.
+// operations whose failures end a calculation. The x87's own long double where
+// the processor has it, or the same format computed in software.
+#include <cmath>
 #include <limits>
+
+#include "rtl/soft_extended.h"
 
 namespace rtl {
 
+#if RTL_SOFT_EXTENDED
+using Extended = SoftExtended;
+#else
 using Extended = long double;
+#endif
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "intermediates need the x87 extended format (64-bit significand)");
+
+// The same spelling for both types (the SoftExtended ones are beside it).
+inline bool isNan(long double value) { return std::isnan(value); }
+inline bool isInf(long double value) { return std::isinf(value); }
+inline bool isFinite(long double value) { return std::isfinite(value); }
+inline bool signBit(long double value) { return std::signbit(value); }
+inline long double ceil(long double value) { return std::ceil(value); }
 
 // a / b; fails with "Gleitkommadivision durch Null" for b == 0, or with
 // "Ungültige Gleitkommaoperation" for 0 / 0.
