@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -94,11 +95,19 @@ const Comparison comparisons[] = {
     {"GreaterOrEqual", test::Pairing::sum, [](SoftExtended a, SoftExtended b) { return a >= b; }, [](Hard a, Hard b) { return a >= b; }},
 };
 
+template <typename SoftOp, typename HardOp>
+void PrintTo(const Binary<SoftOp, HardOp>& op, std::ostream* out) { *out << op.name; }
+
 template <typename Operation>
 std::string nameOf(const testing::TestParamInfo<Operation>& info) { return info.param.name; }
 
-// Each operation draws from its own stream, so that one can be replayed alone.
-test::ExtendedOperands operandsFor(const char* name) { return test::ExtendedOperands(seed ^ std::hash<std::string>{}(name)); }
+// Each operation draws from its own stream (the seed mixed with its name by
+// FNV-1a), so that one can be replayed alone.
+test::ExtendedOperands operandsFor(const char* name) {
+    std::uint64_t mixed = 0xCBF29CE484222325 ^ seed;
+    for (const char* c = name; *c != '\0'; ++c) mixed = (mixed ^ static_cast<unsigned char>(*c)) * 0x100000001B3;
+    return test::ExtendedOperands(mixed);
+}
 
 class ArithmeticTest : public testing::TestWithParam<Arithmetic> {};
 
