@@ -7,9 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#if RTL_SOFT_EXTENDED
 #include "rtl/soft_extended.h"
-#endif
 
 namespace rtl {
 
@@ -21,8 +19,8 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits
               "intermediates need the x87 extended format (64-bit significand); build with SOFT_EXTENDED");
 #endif
 
-// long double under the names the software type has, so that code reads the
-// same with either.
+// long double under the names the software type has (beside it), so that code
+// reads the same with either.
 inline bool isNan(long double value) { return std::isnan(value); }
 inline bool isInf(long double value) { return std::isinf(value); }
 inline bool isFinite(long double value) { return std::isfinite(value); }
