@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "extended_bits.h"
 #include "finding.h"
 #include "nearest_binary.h"
 #include "read_property.h"

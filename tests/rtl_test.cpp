@@ -94,9 +94,9 @@ TEST(ClockRandom, DrawsEveryValueInRangeAndNoOther) {
 // The compile-time check pins the format; this one the processor's precision
 // setting at run time, which a platform may lower to double's 53 bits.
 TEST(Extended, ArithmeticKeepsAllSixtyFourBits) {
-    volatile Extended one = 1;
-    volatile Extended lastBit = 0x1p-63;
-    EXPECT_EQ(one + lastBit - one, lastBit);
+    volatile double one = 1;
+    volatile double lastBit = 0x1p-63;
+    EXPECT_EQ(Extended{one} + lastBit - one, lastBit);
 }
 
 }  // namespace
