@@ -77,6 +77,7 @@ Wide shiftRightSticky(Wide value, int count);
 
 // value / 2^dropped rounded to nearest, ties to even.
 Wide roundToNearestEven(Wide value, int dropped);
+std::uint64_t roundToNearestEven(std::uint64_t value, int dropped);
 
 // The one rounding of an exact result sign * significand * 2^(exponent - 127)
 // (with any bits beyond the 128 kept sticky in the lowest bit) to the extended
