@@ -1,17 +1,8 @@
 // The rounding every SoftExtended result goes through, and the choice of NaN
 // when an operand is one.
-//
-// RTL_SOFT_EXTENDED_FAULT is a test-only switch that builds a broken copy, to
-// show that the comparison with the hardware finds it: 1 truncates instead of
-// rounding, 2 rounds ties away from zero, 3 loses the sticky bits, 4 flushes
-// denormal results to zero. Normal builds leave it undefined.
 #include <bit>
 
 #include "rtl/soft_extended_parts.h"
-
-#ifndef RTL_SOFT_EXTENDED_FAULT
-#define RTL_SOFT_EXTENDED_FAULT 0
-#endif
 
 namespace rtl::soft {
 
@@ -43,13 +34,6 @@ SoftExtended roundNormal(bool negative, int biased, Wide significand) {
 }
 
 }  // namespace
-
-Wide shiftRightSticky(Wide value, int count) {
-    if (count == 0) return value;
-    if (count >= 128) return RTL_SOFT_EXTENDED_FAULT == 3 ? 0 : value != 0;
-    const bool lost = RTL_SOFT_EXTENDED_FAULT != 3 && (value << (128 - count)) != 0;
-    return (value >> count) | (lost ? 1 : 0);
-}
 
 std::uint64_t roundToNearestEven(std::uint64_t value, int dropped) {
     if (dropped >= 64) return static_cast<std::uint64_t>(roundToNearestEven(Wide{value}, dropped));
