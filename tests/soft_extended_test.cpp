@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -31,20 +30,9 @@ using Hard = long double;
 static_assert(std::numeric_limits<Hard>::digits == 64, "the comparison needs the x87's long double");
 static_assert(std::is_trivially_copyable_v<SoftExtended> && sizeof(SoftExtended) <= 16);
 
-ExtendedBits bitsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
-ExtendedBits bitsOf(Hard value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + sizeof bits.significand, sizeof bits.signAndExponent);
-    return bits;
-}
-SoftExtended softOf(ExtendedBits bits) { return SoftExtended::fromFields(bits.significand, bits.signAndExponent); }
-Hard hardOf(ExtendedBits bits) {
-    Hard value = 0;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + sizeof bits.significand, &bits.signAndExponent, sizeof bits.signAndExponent);
-    return value;
-}
+using test::bitsOf;
+using test::hardOf;
+using test::softOf;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
