@@ -50,15 +50,16 @@ std::string shown(std::uint64_t bits) {
 }
 std::string shown(bool value) { return value ? "true" : "false"; }
 std::string shown(const std::string& text) { return text; }
+std::string shown(std::int32_t value) { return std::to_string(value); }
+std::string shown(const std::pair<ExtendedBits, ExtendedBits>& pair) { return shown(pair.first) + " " + shown(pair.second); }
 
-// The results of one operation on both types, and its operands as shown.
+// The results of one operation on both types.
 template <typename Result>
 struct Outcome {
     Result soft, hard;
-    std::string operands;
 };
 template <typename Result>
-Outcome<Result> outcome(Result soft, Result hard, std::string operands) { return {soft, hard, std::move(operands)}; }
+Outcome<Result> outcome(Result soft, Result hard) { return {soft, hard}; }
 
 // Each operation draws from its own stream (the seed mixed with its name by
 // FNV-1a), so that one can be replayed alone.
@@ -75,10 +76,11 @@ void compareWithTheX87(const char* name, std::uint64_t count, Draw draw, Run run
     test::ExtendedOperands operands = operandsFor(name);
     std::uint64_t mismatches = 0;
     for (std::uint64_t i = 0; i < count && mismatches < 5; ++i) {
-        const auto result = run(draw(operands));
+        const auto operand = draw(operands);
+        const auto result = run(operand);
         if (result.soft == result.hard) continue;
         ++mismatches;
-        ADD_FAILURE() << name << " " << result.operands << ": " << shown(result.soft) << ", the x87 gives "
+        ADD_FAILURE() << name << " " << shown(operand) << ": " << shown(result.soft) << ", the x87 gives "
                       << shown(result.hard) << " (operation " << i << ", seed " << seed << ")";
     }
 }
@@ -128,7 +130,7 @@ void compareBinary(const Binary<SoftOp, HardOp>& op) {
     const auto draw = [&](test::ExtendedOperands& operands) { return operands.pair(op.pairing); };
     compareWithTheX87(op.name, operations, draw, [&](const std::pair<ExtendedBits, ExtendedBits>& pair) {
         const auto [a, b] = pair;
-        return outcome(compared(op.soft(softOf(a), softOf(b))), compared(op.hard(hardOf(a), hardOf(b))), shown(a) + " " + shown(b));
+        return outcome(compared(op.soft(softOf(a), softOf(b))), compared(op.hard(hardOf(a), hardOf(b))));
     });
 }
 
@@ -144,19 +146,19 @@ std::uint64_t doubleBits(double value) { return std::bit_cast<std::uint64_t>(val
 
 TEST(SoftExtendedUnary, StoreToDoubleMatchesTheX87) {
     compareWithTheX87("StoreToDouble", operations, drawnOne, [](ExtendedBits x) {
-        return outcome(doubleBits(static_cast<double>(softOf(x))), doubleBits(static_cast<double>(hardOf(x))), shown(x));
+        return outcome(doubleBits(static_cast<double>(softOf(x))), doubleBits(static_cast<double>(hardOf(x))));
     });
 }
 
 TEST(SoftExtendedUnary, CeilMatchesTheX87) {
     compareWithTheX87("Ceil", operations, drawnOne, [](ExtendedBits x) {
-        return outcome(bitsOf(rtl::ceil(softOf(x))), bitsOf(std::ceil(hardOf(x))), shown(x));
+        return outcome(bitsOf(rtl::ceil(softOf(x))), bitsOf(std::ceil(hardOf(x))));
     });
 }
 
 TEST(SoftExtendedUnary, NegateMatchesTheX87) {
     compareWithTheX87("Negate", operations, drawnOne, [](ExtendedBits x) {
-        return outcome(bitsOf(-softOf(x)), bitsOf(-hardOf(x)), shown(x));
+        return outcome(bitsOf(-softOf(x)), bitsOf(-hardOf(x)));
     });
 }
 
@@ -164,14 +166,14 @@ TEST(SoftExtendedUnary, FromDoubleMatchesTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.doubleBits(); };
     compareWithTheX87("FromDouble", operations, draw, [](std::uint64_t bits) {
         const double value = std::bit_cast<double>(bits);
-        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)), shown(bits));
+        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
     });
 }
 
 TEST(SoftExtendedUnary, FromInt32MatchesTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.int32(); };
     compareWithTheX87("FromInt32", operations, draw, [](std::int32_t value) {
-        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)), std::to_string(value));
+        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
     });
 }
 
@@ -181,7 +183,7 @@ TEST(SoftExtendedUnary, ClassificationMatchesTheLongDoubleOnes) {
                std::uint64_t{rtl::isFinite(value)} << 2 | std::uint64_t{rtl::signBit(value)} << 3;
     };
     compareWithTheX87("Classify", operations, drawnOne, [&](ExtendedBits x) {
-        return outcome(classes(softOf(x)), classes(hardOf(x)), shown(x));
+        return outcome(classes(softOf(x)), classes(hardOf(x)));
     });
 }
 
@@ -202,14 +204,14 @@ TEST(SoftExtendedFailures, DivideFailsAsOnTheX87) {
     compareWithTheX87("CheckedDivide", checkedOperations, draw, [](const std::pair<ExtendedBits, ExtendedBits>& pair) {
         const auto [a, b] = pair;
         return outcome(outcomeOf([&] { return bitsOf(rtl::checkedDivide(softOf(a), softOf(b))); }),
-                       outcomeOf([&] { return bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b))); }), shown(a) + " " + shown(b));
+                       outcomeOf([&] { return bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b))); }));
     });
 }
 
 TEST(SoftExtendedFailures, StoreFailsAsOnTheX87) {
     compareWithTheX87("CheckedStore", checkedOperations, drawnOne, [](ExtendedBits x) {
         return outcome(outcomeOf([&] { return doubleBits(rtl::checkedStore(softOf(x))); }),
-                       outcomeOf([&] { return doubleBits(rtl::checkedStore(hardOf(x))); }), shown(x));
+                       outcomeOf([&] { return doubleBits(rtl::checkedStore(hardOf(x))); }));
     });
 }
 
