@@ -1,6 +1,7 @@
 // SoftExtended from double and from int32 (both exact), the store to double,
 // and the rounding up to an integer.
 #include <bit>
+#include <cstring>
 
 #include "rtl/soft_extended_parts.h"
 
@@ -21,6 +22,19 @@ constexpr std::uint64_t quietBit = std::uint64_t{1} << (fractionBits - 1);
 constexpr std::uint64_t defaultNaN = signBit | infinity | quietBit;
 constexpr int droppedBits = 64 - 1 - fractionBits;  // of an extended significand
 }  // namespace binary64
+
+// A double's bits and back (memcpy: not every standard library used has
+// std::bit_cast yet).
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+double doubleOf(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // A finite nonzero value as the nearest double's bits, without the sign.
 std::uint64_t nearestDoubleMagnitude(const soft::Parts& parts) {
@@ -63,7 +77,7 @@ SoftExtended exactly(const soft::Parts& parts) {
 }  // namespace
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitsOf(value);
     const bool negative = (bits & binary64::signBit) != 0;
     const int biased = static_cast<int>(bits >> binary64::fractionBits) & binary64::maxBiased;
     const std::uint64_t fraction = bits & binary64::fractionMask;
@@ -89,7 +103,7 @@ SoftExtended::SoftExtended(std::int32_t value) {
     *this = exactly({value < 0, 63 - shift, magnitude << shift});
 }
 
-SoftExtended::operator double() const { return std::bit_cast<double>(doubleBits(*this)); }
+SoftExtended::operator double() const { return doubleOf(doubleBits(*this)); }
 
 SoftExtended ceil(SoftExtended value) {
     switch (soft::kindOf(value)) {
