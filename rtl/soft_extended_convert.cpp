@@ -23,19 +23,6 @@ constexpr std::uint64_t defaultNaN = signBit | infinity | quietBit;
 constexpr int droppedBits = 64 - 1 - fractionBits;  // of an extended significand
 }  // namespace binary64
 
-// A double's bits and back (memcpy: not every standard library used has
-// std::bit_cast yet).
-std::uint64_t bitsOf(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-double doubleOf(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // A finite nonzero value as the nearest double's bits, without the sign.
 std::uint64_t nearestDoubleMagnitude(const soft::Parts& parts) {
     int biased = parts.exponent + binary64::bias;
@@ -74,10 +61,24 @@ SoftExtended exactly(const soft::Parts& parts) {
     return soft::pack(parts.negative, parts.exponent + soft::exponentBias, parts.significand);
 }
 
+// A double's bits and back, by memcpy: some standard libraries the core is
+// built with have no std::bit_cast.
+std::uint64_t bitsOfDouble(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double doubleOfBits(std::uint64_t bits) {
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 }  // namespace
 
 SoftExtended::SoftExtended(double value) {
-    const std::uint64_t bits = bitsOf(value);
+    const std::uint64_t bits = bitsOfDouble(value);
     const bool negative = (bits & binary64::signBit) != 0;
     const int biased = static_cast<int>(bits >> binary64::fractionBits) & binary64::maxBiased;
     const std::uint64_t fraction = bits & binary64::fractionMask;
@@ -103,7 +104,7 @@ SoftExtended::SoftExtended(std::int32_t value) {
     *this = exactly({value < 0, 63 - shift, magnitude << shift});
 }
 
-SoftExtended::operator double() const { return doubleOf(doubleBits(*this)); }
+SoftExtended::operator double() const { return doubleOfBits(doubleBits(*this)); }
 
 SoftExtended ceil(SoftExtended value) {
     switch (soft::kindOf(value)) {
