@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of an Extended in the x87 layout: a 64-bit significand with an
+// An Extended's fields in the x87 layout: a 64-bit significand with an
 // explicit integer bit, then the sign and a 15-bit exponent biased by 16383.
 // Subnormals have exponent field 0 and count as having the lowest exponent.
 #include <cstdint>
@@ -13,13 +13,18 @@ inline constexpr int significandBits = 64;
 inline constexpr int exponentBias = 16383;
 inline constexpr int minExponent = -16382;  // of the smallest normal value
 inline constexpr int maxExponent = 16383;   // of the largest finite value
+inline constexpr std::uint16_t signMask = 0x8000;
+inline constexpr std::uint16_t exponentMask = 0x7FFF;
 
 struct Fields {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
 };
 
-inline Fields fieldsOf(Extended value) {
+inline Fields fieldsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
+
+// Where long double is the x87's format, its first ten bytes are the fields.
+inline Fields fieldsOf(long double value) {
     Fields fields{};
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
     std::memcpy(&fields.significand, bytes, sizeof fields.significand);
@@ -27,13 +32,20 @@ inline Fields fieldsOf(Extended value) {
     return fields;
 }
 
-// A positive value from its fields.
-inline Extended fromFields(std::uint64_t significand, std::uint16_t biasedExponent) {
-    Extended value = 0;  // also clears the padding after the ten bytes
+inline long double longDoubleFromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
+    long double value = 0;  // also clears the padding after the ten bytes
     auto* bytes = reinterpret_cast<unsigned char*>(&value);
     std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &biasedExponent, sizeof biasedExponent);
+    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
     return value;
+}
+
+inline Extended fromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
+#if RTL_SOFT_EXTENDED
+    return Extended::fromFields(significand, signAndExponent);
+#else
+    return longDoubleFromFields(significand, signAndExponent);
+#endif
 }
 
 }  // namespace rtl::x87
