@@ -21,15 +21,10 @@ struct Fields {
     std::uint16_t signAndExponent;
 };
 
-#if RTL_SOFT_EXTENDED
-inline Fields fieldsOf(Extended value) { return {value.significand(), value.signAndExponent()}; }
+inline Fields fieldsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
 
-inline Extended fromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
-    return Extended::fromFields(significand, signAndExponent);
-}
-#else
-// The hardware value's first ten bytes are the fields.
-inline Fields fieldsOf(Extended value) {
+// Where long double is the x87's format, its first ten bytes are the fields.
+inline Fields fieldsOf(long double value) {
     Fields fields{};
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
     std::memcpy(&fields.significand, bytes, sizeof fields.significand);
@@ -37,13 +32,20 @@ inline Fields fieldsOf(Extended value) {
     return fields;
 }
 
-inline Extended fromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
-    Extended value = 0;  // also clears the padding after the ten bytes
+inline long double longDoubleFromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
+    long double value = 0;  // also clears the padding after the ten bytes
     auto* bytes = reinterpret_cast<unsigned char*>(&value);
     std::memcpy(bytes, &significand, sizeof significand);
     std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
     return value;
 }
+
+inline Extended fromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
+#if RTL_SOFT_EXTENDED
+    return Extended::fromFields(significand, signAndExponent);
+#else
+    return longDoubleFromFields(significand, signAndExponent);
 #endif
+}
 
 }  // namespace rtl::x87

@@ -6,25 +6,12 @@
 // whose product or quotient lands at the overflow or underflow edge, specials,
 // and plain random bits (which also give unnormals and pseudo-denormals).
 #include <cstdint>
-#include <cstdio>
 #include <random>
-#include <string>
 #include <utility>
 
+#include "tests/extended_bits.h"
+
 namespace test {
-
-struct ExtendedBits {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
-
-inline std::string hex(const ExtendedBits& bits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04X:%016llX", unsigned{bits.signAndExponent},
-                  static_cast<unsigned long long>(bits.significand));
-    return text;
-}
 
 // How the second operand of a pair relates to the first.
 enum class Pairing { sum, product, quotient };

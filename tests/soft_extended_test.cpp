@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "rtl/extended.h"
 #include "rtl/failure.h"
@@ -30,20 +30,9 @@ using Hard = long double;
 static_assert(std::numeric_limits<Hard>::digits == 64, "the comparison needs the x87's long double");
 static_assert(std::is_trivially_copyable_v<SoftExtended> && sizeof(SoftExtended) <= 16);
 
-ExtendedBits bitsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
-ExtendedBits bitsOf(Hard value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + sizeof bits.significand, sizeof bits.signAndExponent);
-    return bits;
-}
-SoftExtended softOf(ExtendedBits bits) { return SoftExtended::fromFields(bits.significand, bits.signAndExponent); }
-Hard hardOf(ExtendedBits bits) {
-    Hard value = 0;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + sizeof bits.significand, &bits.signAndExponent, sizeof bits.signAndExponent);
-    return value;
-}
+using test::bitsOf;
+using test::hardOf;
+using test::softOf;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
@@ -52,23 +41,51 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t otherwise) {
 const std::uint64_t operations = environmentNumber("SOFT_EXTENDED_OPERATIONS", 10'000'000);
 const std::uint64_t seed = environmentNumber("SOFT_EXTENDED_SEED", 20261225);
 
-std::string hex(std::uint64_t bits) {
+// What the two types gave, readably.
+std::string shown(const ExtendedBits& bits) { return test::hex(bits); }
+std::string shown(std::uint64_t bits) {
     char text[24];
     std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(bits));
     return text;
 }
+std::string shown(bool value) { return value ? "true" : "false"; }
+std::string shown(const std::string& text) { return text; }
+std::string shown(std::int32_t value) { return std::to_string(value); }
+std::string shown(const std::pair<ExtendedBits, ExtendedBits>& pair) { return shown(pair.first) + " " + shown(pair.second); }
 
-// Counts mismatches and reports the first few; true once enough are reported.
-class Mismatches {
-public:
-    bool report(const std::string& what) {
-        if (count_++ < 5) ADD_FAILURE() << what << "  (seed " << seed << ")";
-        return count_ >= 5;
-    }
-
-private:
-    std::uint64_t count_ = 0;
+// The results of one operation on both types.
+template <typename Result>
+struct Outcome {
+    Result soft, hard;
 };
+template <typename Result>
+Outcome<Result> outcome(Result soft, Result hard) { return {soft, hard}; }
+
+// Each operation draws from its own stream (the seed mixed with its name by
+// FNV-1a), so that one can be replayed alone.
+test::ExtendedOperands operandsFor(const char* name) {
+    std::uint64_t mixed = 0xCBF29CE484222325 ^ seed;
+    for (const char* c = name; *c != '\0'; ++c) mixed = (mixed ^ static_cast<unsigned char>(*c)) * 0x100000001B3;
+    return test::ExtendedOperands(mixed);
+}
+
+// Runs `count` operations on drawn operands; reports the first few mismatches
+// and stops.
+template <typename Draw, typename Run>
+void compareWithTheX87(const char* name, std::uint64_t count, Draw draw, Run run) {
+    test::ExtendedOperands operands = operandsFor(name);
+    std::uint64_t mismatches = 0;
+    for (std::uint64_t i = 0; i < count && mismatches < 5; ++i) {
+        const auto operand = draw(operands);
+        const auto result = run(operand);
+        if (result.soft == result.hard) continue;
+        ++mismatches;
+        ADD_FAILURE() << name << " " << shown(operand) << ": " << shown(result.soft) << ", the x87 gives "
+                      << shown(result.hard) << " (operation " << i << ", seed " << seed << ")";
+    }
+}
+
+ExtendedBits drawnOne(test::ExtendedOperands& operands) { return operands.one(); }
 
 template <typename SoftOp, typename HardOp>
 struct Binary {
@@ -103,113 +120,70 @@ void PrintTo(const Binary<SoftOp, HardOp>& op, std::ostream* out) { *out << op.n
 template <typename Operation>
 std::string nameOf(const testing::TestParamInfo<Operation>& info) { return info.param.name; }
 
-// Each operation draws from its own stream (the seed mixed with its name by
-// FNV-1a), so that one can be replayed alone.
-test::ExtendedOperands operandsFor(const char* name) {
-    std::uint64_t mixed = 0xCBF29CE484222325 ^ seed;
-    for (const char* c = name; *c != '\0'; ++c) mixed = (mixed ^ static_cast<unsigned char>(*c)) * 0x100000001B3;
-    return test::ExtendedOperands(mixed);
+// A result as compared: an extended value's bits, or a truth value.
+ExtendedBits compared(SoftExtended value) { return bitsOf(value); }
+ExtendedBits compared(Hard value) { return bitsOf(value); }
+bool compared(bool value) { return value; }
+
+template <typename SoftOp, typename HardOp>
+void compareBinary(const Binary<SoftOp, HardOp>& op) {
+    const auto draw = [&](test::ExtendedOperands& operands) { return operands.pair(op.pairing); };
+    compareWithTheX87(op.name, operations, draw, [&](const std::pair<ExtendedBits, ExtendedBits>& pair) {
+        const auto [a, b] = pair;
+        return outcome(compared(op.soft(softOf(a), softOf(b))), compared(op.hard(hardOf(a), hardOf(b))));
+    });
 }
 
 class ArithmeticTest : public testing::TestWithParam<Arithmetic> {};
-
-TEST_P(ArithmeticTest, MatchesTheX87BitForBit) {
-    const Arithmetic& op = GetParam();
-    test::ExtendedOperands operands = operandsFor(op.name);
-    Mismatches mismatches;
-    for (std::uint64_t i = 0; i < operations; ++i) {
-        const auto [a, b] = operands.pair(op.pairing);
-        const ExtendedBits soft = bitsOf(op.soft(softOf(a), softOf(b)));
-        const ExtendedBits hard = bitsOf(op.hard(hardOf(a), hardOf(b)));
-        if (soft != hard && mismatches.report(std::string(op.name) + " " + hex(a) + " " + hex(b) + ": " + hex(soft) +
-                                              ", the x87 gives " + hex(hard) + " (operation " + std::to_string(i) + ")")) {
-            break;
-        }
-    }
-}
+TEST_P(ArithmeticTest, MatchesTheX87BitForBit) { compareBinary(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(SoftExtended, ArithmeticTest, testing::ValuesIn(arithmetic), nameOf<Arithmetic>);
 
 class ComparisonTest : public testing::TestWithParam<Comparison> {};
-
-TEST_P(ComparisonTest, MatchesTheX87) {
-    const Comparison& op = GetParam();
-    test::ExtendedOperands operands = operandsFor(op.name);
-    Mismatches mismatches;
-    for (std::uint64_t i = 0; i < operations; ++i) {
-        const auto [a, b] = operands.pair(op.pairing);
-        const bool soft = op.soft(softOf(a), softOf(b));
-        const bool hard = op.hard(hardOf(a), hardOf(b));
-        if (soft != hard && mismatches.report(std::string(op.name) + " " + hex(a) + " " + hex(b) + ": " +
-                                              (soft ? "true" : "false") + " (operation " + std::to_string(i) + ")")) {
-            break;
-        }
-    }
-}
+TEST_P(ComparisonTest, MatchesTheX87) { compareBinary(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(SoftExtended, ComparisonTest, testing::ValuesIn(comparisons), nameOf<Comparison>);
 
-// One-operand operations: operand to result, both as bits.
-template <typename Draw, typename Check>
-void compareUnary(const char* name, Draw draw, Check check) {
-    test::ExtendedOperands operands = operandsFor(name);
-    Mismatches mismatches;
-    for (std::uint64_t i = 0; i < operations; ++i) {
-        const auto operand = draw(operands);
-        const auto [soft, hard, shown] = check(operand);
-        if (soft != hard && mismatches.report(std::string(name) + " " + shown + ": " + hex(soft) + ", the x87 gives " +
-                                              hex(hard) + " (operation " + std::to_string(i) + ")")) {
-            break;
-        }
-    }
-}
-
-struct Unary {
-    std::uint64_t soft, hard;
-    std::string operand;
-};
-struct UnaryExtended {
-    ExtendedBits soft, hard;
-    std::string operand;
-};
+std::uint64_t doubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 TEST(SoftExtendedUnary, StoreToDoubleMatchesTheX87) {
-    compareUnary("StoreToDouble", [](test::ExtendedOperands& o) { return o.one(); }, [](ExtendedBits x) {
-        return Unary{std::bit_cast<std::uint64_t>(static_cast<double>(softOf(x))),
-                     std::bit_cast<std::uint64_t>(static_cast<double>(hardOf(x))), test::hex(x)};
+    compareWithTheX87("StoreToDouble", operations, drawnOne, [](ExtendedBits x) {
+        return outcome(doubleBits(static_cast<double>(softOf(x))), doubleBits(static_cast<double>(hardOf(x))));
     });
 }
 
 TEST(SoftExtendedUnary, CeilMatchesTheX87) {
-    compareUnary("Ceil", [](test::ExtendedOperands& o) { return o.one(); }, [](ExtendedBits x) {
-        return UnaryExtended{bitsOf(rtl::ceil(softOf(x))), bitsOf(std::ceil(hardOf(x))), test::hex(x)};
+    compareWithTheX87("Ceil", operations, drawnOne, [](ExtendedBits x) {
+        return outcome(bitsOf(rtl::ceil(softOf(x))), bitsOf(std::ceil(hardOf(x))));
     });
 }
 
 TEST(SoftExtendedUnary, NegateMatchesTheX87) {
-    compareUnary("Negate", [](test::ExtendedOperands& o) { return o.one(); }, [](ExtendedBits x) {
-        return UnaryExtended{bitsOf(-softOf(x)), bitsOf(-hardOf(x)), test::hex(x)};
+    compareWithTheX87("Negate", operations, drawnOne, [](ExtendedBits x) {
+        return outcome(bitsOf(-softOf(x)), bitsOf(-hardOf(x)));
     });
 }
 
 TEST(SoftExtendedUnary, FromDoubleMatchesTheX87) {
-    compareUnary("FromDouble", [](test::ExtendedOperands& o) { return o.doubleBits(); }, [](std::uint64_t bits) {
+    const auto draw = [](test::ExtendedOperands& operands) { return operands.doubleBits(); };
+    compareWithTheX87("FromDouble", operations, draw, [](std::uint64_t bits) {
         const double value = std::bit_cast<double>(bits);
-        return UnaryExtended{bitsOf(SoftExtended(value)), bitsOf(Hard(value)), hex(bits)};
+        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
     });
 }
 
 TEST(SoftExtendedUnary, FromInt32MatchesTheX87) {
-    compareUnary("FromInt32", [](test::ExtendedOperands& o) { return o.int32(); }, [](std::int32_t value) {
-        return UnaryExtended{bitsOf(SoftExtended(value)), bitsOf(Hard(value)), std::to_string(value)};
+    const auto draw = [](test::ExtendedOperands& operands) { return operands.int32(); };
+    compareWithTheX87("FromInt32", operations, draw, [](std::int32_t value) {
+        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
     });
 }
 
 TEST(SoftExtendedUnary, ClassificationMatchesTheLongDoubleOnes) {
-    compareUnary("Classify", [](test::ExtendedOperands& o) { return o.one(); }, [](ExtendedBits x) {
-        const auto classes = [](auto value) {
-            return std::uint64_t{rtl::isNan(value)} | std::uint64_t{rtl::isInf(value)} << 1 |
-                   std::uint64_t{rtl::isFinite(value)} << 2 | std::uint64_t{rtl::signBit(value)} << 3;
-        };
-        return Unary{classes(softOf(x)), classes(hardOf(x)), test::hex(x)};
+    const auto classes = [](auto value) {
+        return std::uint64_t{rtl::isNan(value)} | std::uint64_t{rtl::isInf(value)} << 1 |
+               std::uint64_t{rtl::isFinite(value)} << 2 | std::uint64_t{rtl::signBit(value)} << 3;
+    };
+    compareWithTheX87("Classify", operations, drawnOne, [&](ExtendedBits x) {
+        return outcome(classes(softOf(x)), classes(hardOf(x)));
     });
 }
 
@@ -219,32 +193,26 @@ const std::uint64_t checkedOperations = operations / 10;
 // What a checked operation gives: its failure's text, or the result's bits.
 std::string outcomeOf(auto&& operation) {
     try {
-        return "result " + operation();
+        return "result " + shown(operation());
     } catch (const rtl::Failure& failure) {
         return failure.text();
     }
 }
 
 TEST(SoftExtendedFailures, DivideFailsAsOnTheX87) {
-    test::ExtendedOperands operands = operandsFor("CheckedDivide");
-    Mismatches mismatches;
-    for (std::uint64_t i = 0; i < checkedOperations; ++i) {
-        const auto [a, b] = operands.pair(test::Pairing::quotient);
-        const std::string soft = outcomeOf([&] { return test::hex(bitsOf(rtl::checkedDivide(softOf(a), softOf(b)))); });
-        const std::string hard = outcomeOf([&] { return test::hex(bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b)))); });
-        if (soft != hard && mismatches.report("divide " + test::hex(a) + " " + test::hex(b) + ": " + soft + ", the x87 gives " + hard)) break;
-    }
+    const auto draw = [](test::ExtendedOperands& operands) { return operands.pair(test::Pairing::quotient); };
+    compareWithTheX87("CheckedDivide", checkedOperations, draw, [](const std::pair<ExtendedBits, ExtendedBits>& pair) {
+        const auto [a, b] = pair;
+        return outcome(outcomeOf([&] { return bitsOf(rtl::checkedDivide(softOf(a), softOf(b))); }),
+                       outcomeOf([&] { return bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b))); }));
+    });
 }
 
 TEST(SoftExtendedFailures, StoreFailsAsOnTheX87) {
-    test::ExtendedOperands operands = operandsFor("CheckedStore");
-    Mismatches mismatches;
-    for (std::uint64_t i = 0; i < checkedOperations; ++i) {
-        const ExtendedBits x = operands.one();
-        const std::string soft = outcomeOf([&] { return hex(std::bit_cast<std::uint64_t>(rtl::checkedStore(softOf(x)))); });
-        const std::string hard = outcomeOf([&] { return hex(std::bit_cast<std::uint64_t>(rtl::checkedStore(hardOf(x)))); });
-        if (soft != hard && mismatches.report("store " + test::hex(x) + ": " + soft + ", the x87 gives " + hard)) break;
-    }
+    compareWithTheX87("CheckedStore", checkedOperations, drawnOne, [](ExtendedBits x) {
+        return outcome(outcomeOf([&] { return doubleBits(rtl::checkedStore(softOf(x))); }),
+                       outcomeOf([&] { return doubleBits(rtl::checkedStore(hardOf(x))); }));
+    });
 }
 
 TEST(SoftExtendedLimits, AreTheLongDoubleOnes) {
