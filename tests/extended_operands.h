@@ -23,7 +23,10 @@ public:
     ExtendedBits one() {
         if (chance(16)) return rawBits();
         if (chance(16)) return special();
-        return make(exponentFrom(pick(exponentRanges)), significand(), chance(2));
+        // One draw a statement: the order of a call's arguments is the compiler's.
+        const int exponent = exponentFrom(pick(exponentRanges));
+        const std::uint64_t bits = significand();
+        return make(exponent, bits, chance(2));
     }
 
     std::pair<ExtendedBits, ExtendedBits> pair(Pairing pairing) {
@@ -50,8 +53,14 @@ public:
         switch (below(4)) {
         case 0: return static_cast<std::int32_t>(bits);
         case 1: return static_cast<std::int32_t>(bits >> below(32));
-        case 2: return static_cast<std::int32_t>((std::uint32_t{1} << below(32)) - below(3));
-        default: return -static_cast<std::int32_t>(bits >> below(32)) - static_cast<std::int32_t>(below(2));
+        case 2: {
+            const std::uint32_t power = std::uint32_t{1} << below(32);
+            return static_cast<std::int32_t>(power - below(3));
+        }
+        default: {
+            const auto magnitude = static_cast<std::int32_t>(bits >> below(32));
+            return -magnitude - static_cast<std::int32_t>(below(2));
+        }
         }
     }
 
@@ -135,7 +144,8 @@ private:
     // exponent range: the smallest normal, deep in the denormals, or the largest.
     ExtendedBits atEdge(const ExtendedBits& a, Pairing pairing) {
         static constexpr int edges[] = {1, -63, 0x7FFE};
-        const int target = pick(edges) + between(-2, 2);
+        const int edge = pick(edges);
+        const int target = edge + between(-2, 2);
         const int exponent = exponentOf(a);
         switch (pairing) {
         case Pairing::product: return near(a, target - exponent + 0x3FFF);

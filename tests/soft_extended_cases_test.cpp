@@ -1,17 +1,19 @@
 // SoftExtended on the cases that break implementations, with the results the
-// x87 gives, on every processor (the random comparison runs only where the x87
-// is). Where long double is the x87's, each expected result is checked
-// against it too.
+// x87 gives, and on recorded x87 results for drawn operands, on every processor
+// (the random comparison runs only where the x87 is). Where long double is the
+// x87's, each expected result is checked against it too.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "rtl/extended.h"
 #include "rtl/soft_extended.h"
 #include "tests/extended_bits.h"
+#include "tests/extended_operands.h"
 
 namespace {
 
@@ -176,6 +178,52 @@ TEST(SoftExtendedCases, Comparisons) {
         if constexpr (longDoubleIsX87) {
             EXPECT_EQ(hardOf(c.a) == hardOf(c.b), c.equal) << c.what << " (x87)";
             EXPECT_EQ(hardOf(c.a) < hardOf(c.b), c.less) << c.what << " (x87)";
+        }
+    }
+}
+
+// A digest of an operation's results over a fixed stream of drawn operands:
+// +, -, *, / on pairs; c the comparisons, s the store to double, r ceil on the
+// first operand of each pair.
+template <typename Type>
+std::uint64_t digestOf(char operation, std::uint64_t count) {
+    const auto of = [](ExtendedBits bits) {
+        if constexpr (std::is_same_v<Type, SoftExtended>) return softOf(bits);
+        else return hardOf(bits);
+    };
+    const auto mixed = [](std::uint64_t digest, std::uint64_t bits) { return (digest ^ bits) * 0x100000001B3; };
+    test::ExtendedOperands operands(static_cast<std::uint64_t>(operation));
+    const test::Pairing pairing = operation == '*' ? test::Pairing::product
+                                  : operation == '/' ? test::Pairing::quotient : test::Pairing::sum;
+    std::uint64_t digest = 0xCBF29CE484222325;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const auto [x, y] = operands.pair(pairing);
+        const Type a = of(x), b = of(y);
+        if (operation == 'c') {
+            digest = mixed(digest, (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5);
+        } else if (operation == 's') {
+            digest = mixed(digest, std::bit_cast<std::uint64_t>(static_cast<double>(a)));
+        } else {
+            const ExtendedBits result = bitsOf(operation == 'r' ? rtl::ceil(a) : applied(operation, a, b));
+            digest = mixed(mixed(digest, result.significand), result.signAndExponent);
+        }
+    }
+    return digest;
+}
+
+TEST(SoftExtendedCases, RecordedX87Results) {
+    // Taken from the x87; a change to the operands' generator changes them, and
+    // the x87 build then shows the new ones.
+    constexpr std::uint64_t count = 100'000;
+    struct Recorded { char operation; std::uint64_t digest; };
+    const Recorded recorded[] = {
+        {'+', 0x6F5044B55683F4A2}, {'-', 0x4A82ECC05C055BA6}, {'*', 0xEDA01A405B6B2098}, {'/', 0x3FB0B07C8DDA4EAE},
+        {'c', 0x8D509F0232FD93B8}, {'s', 0x13935A3FD514A9DB}, {'r', 0x149430133E40EA54},
+    };
+    for (const Recorded& r : recorded) {
+        EXPECT_EQ(digestOf<SoftExtended>(r.operation, count), r.digest) << r.operation;
+        if constexpr (longDoubleIsX87) {
+            EXPECT_EQ(digestOf<long double>(r.operation, count), r.digest) << r.operation << " (x87)";
         }
     }
 }
