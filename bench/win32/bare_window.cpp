@@ -1,10 +1,12 @@
 // The start-up baseline on Windows: a bare window with one label, one edit field and one button, built like the
-// program's window (same size, font, colours and common controls) from the window's description.
+// program's window (same size, font, colours and common controls, and the same control IDs) from the window's
+// description.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "form/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -49,8 +51,9 @@ HWND makeWindow(HINSTANCE instance) {
 
 void addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
                 DWORD extendedStyle) {
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(c)));
     HWND control = CreateWindowExW(extendedStyle, windowClass, WideText(c.caption).text,
-                                   WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, nullptr,
+                                   WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, id,
                                    nullptr, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
