@@ -4,7 +4,7 @@
 // describes; a paste that takes longer than the bound is reported as "> N s", its program is ended and started
 // anew, and the other cases still run.
 // Usage: paste_probe PROGRAM.exe BARE.exe [RUNS] [BOUND_SECONDS]   (the second one is the bare window, whose
-// field would keep the system's default limit of 30,000 characters: it gets the program's)
+// field would keep the system's default length limit, 30,000 characters under Wine: it gets the program's)
 #include <windows.h>
 
 #include <algorithm>
