@@ -10,24 +10,15 @@ source bench/alternate_runs.sh
 build=${1:-build-win}
 runs=${2:-20}
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
-fi
-# A fresh prefix of its own, so that no earlier settings or leftovers change the figures.
-if [ -z "${STARTUP_BENCH_PREFIX:-}" ]; then
-  STARTUP_BENCH_PREFIX=1 exec scripts/wine-prefix.sh "$0" "$build" "$runs"
-fi
+source bench/wine_session.sh "$build" "$runs"
 
 probe="$build/bench/win32/startup_probe.exe"
 programs=("$build/win32/Project1.exe" "$build/bench/win32/bare_window.exe")
-for f in "$probe" "${programs[@]}"; do
-  [ -e "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 2; }
-done
+require_built "$probe" "${programs[@]}"
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 trap 'exit 130' INT TERM
-wineserver -w  # the prefix is complete once the server that built it has ended
 
 # One wine server for all runs, kept alive between them (-p), and with it Wine's own system processes (services,
 # the desktop): otherwise each run would start them anew when the previous one had ended, and the figures would
@@ -45,10 +36,7 @@ measure() {
 }
 
 paths=()
-for f in "${programs[@]}"; do
-  paths+=("$(winepath -w "$(realpath "$f")" 2>/dev/null)")
-  [ -n "${paths[-1]}" ] || { echo "wine cannot name $f" >&2; exit 2; }
-done
+for f in "${programs[@]}"; do paths+=("$(windows_path "$f")"); done
 
 # (Closing a window takes Wine about two seconds on a display without a window manager; that wait is not
 # measured.)

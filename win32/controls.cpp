@@ -13,9 +13,6 @@ namespace {
 using form::Control;
 using enum form::Kind;
 
-// A pasted megabyte stays whole: the system's default stops at 32,767 characters.
-constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
-
 struct NativeKind {
     const wchar_t* className;
     DWORD style;

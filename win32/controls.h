@@ -19,6 +19,10 @@ constexpr int controlId(const form::Control& control) {
 }
 constexpr int controlId(std::string_view name) { return controlId(form::control(name)); }
 
+// An edit field's length limit: a pasted megabyte stays whole, where the
+// system's default stops at 32,767 characters.
+inline constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
+
 // The table entry of the control with that ID; none for any other window.
 const form::Control* controlWithId(int id);
 inline const form::Control* controlOf(HWND window) {

@@ -1,10 +1,12 @@
 // The start-up baseline on Windows: a bare window with one label, one edit field and one button, built like the
-// program's window (same size, font, colours and common controls) from the window's description.
+// program's window (same size, font, colours and common controls, and the same control IDs) from the window's
+// description.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "form/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -47,15 +49,18 @@ HWND makeWindow(HINSTANCE instance) {
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
 }
 
-void addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
+HWND addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
                 DWORD extendedStyle) {
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(c)));
     HWND control = CreateWindowExW(extendedStyle, windowClass, WideText(c.caption).text,
-                                   WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, nullptr,
+                                   WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, id,
                                    nullptr, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
 }
 
-void addControls(HWND window) {
+// Gives the field, which takes the focus as the program's first field does.
+HWND addControls(HWND window) {
     HFONT font = CreateFontW(-form::window.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                              WideText(form::window.fontFamily).text);
@@ -63,8 +68,9 @@ void addControls(HWND window) {
     static constexpr const form::Control& field = form::control("EATK");
     static constexpr const form::Control& button = form::control("Button2");
     addControl(window, font, L"STATIC", label, SS_LEFT, 0);
-    addControl(window, font, L"EDIT", field, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    HWND edit = addControl(window, font, L"EDIT", field, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     addControl(window, font, L"BUTTON", button, WS_TABSTOP | BS_PUSHBUTTON, 0);
+    return edit;
 }
 
 }  // namespace
@@ -74,9 +80,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     InitCommonControlsEx(&commonControls);  // the controls in version 6, as the manifest asks
     backgroundBrush = CreateSolidBrush(background);
     HWND window = makeWindow(instance);
-    addControls(window);
+    HWND field = addControls(window);
     ShowWindow(window, show);
     UpdateWindow(window);
+    SetFocus(field);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
