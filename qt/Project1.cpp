@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
         argc = 1;
         argv = unnamed;
     }
-    if (const auto status = app::answerCommandLine(argc, argv)) return *status;
+    if (const auto status = qt::answerCommandLine(argc, argv)) return *status;
     // The application object takes Qt's own options; other arguments are ignored.
     QApplication application(argc, argv);
-    app::prepareApplication(application);
+    qt::prepareApplication(application);
 
     TForm1 Form1;
     Form1.show();

@@ -40,12 +40,12 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<app::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<app::QtDialogs>()),
+TForm1::TForm1(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<qt::QtDialogs>()),
       random_(std::move(random)) {
     setObjectName(QString::fromUtf8(form::window.name));
     setWindowProperties();
-    app::buildControls(*this);
+    qt::buildControls(*this);
     findFields();
     connectHandlers();
     readDecimalSeparator();
@@ -60,7 +60,7 @@ void TForm1::setWindowProperties() {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(form::window.title));
     setFixedSize(form::window.clientWidth, form::window.clientHeight);
-    new app::ScreenPlacement(*this);
+    new qt::ScreenPlacement(*this);
     QPalette colours = palette();
     const form::Rgb background = form::window.background;
     colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
@@ -82,7 +82,7 @@ void TForm1::connectHandlers() {
         {"Button2", &TForm1::Button2Click},
         {"Button3", &TForm1::Button3Click},
     };
-    auto* keys = new app::ButtonKeys(this);
+    auto* keys = new qt::ButtonKeys(this);
     for (const ClickHandler& click : clicks) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(click.button));
         keys->watch(*button);
@@ -105,7 +105,7 @@ void TForm1::runReportingFailures(void (TForm1::*handler)()) {
 void TForm1::FormCreate() {
     if (!random_) random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
     for (const form::Heading& heading : form::headings) {
-        findChild<app::CaptionLabel*>(QString::fromLatin1(heading.label))->setCaption(QString::fromUtf8(heading.caption));
+        findChild<qt::CaptionLabel*>(QString::fromLatin1(heading.label))->setCaption(QString::fromUtf8(heading.caption));
     }
 }
 

@@ -19,7 +19,7 @@ class TForm1 final : public QWidget, public calc::Window {
 public:
     // Without arguments the window uses the real boxes and seeds the random
     // generator from the clock; tests pass their own.
-    explicit TForm1(std::unique_ptr<app::Dialogs> dialogs = nullptr,
+    explicit TForm1(std::unique_ptr<qt::Dialogs> dialogs = nullptr,
                     std::unique_ptr<rtl::RandomSource> random = nullptr);
     ~TForm1() override;
 
@@ -48,7 +48,7 @@ private:
 
     QLineEdit& edit(calc::Field field) const;
 
-    std::unique_ptr<app::Dialogs> dialogs_;
+    std::unique_ptr<qt::Dialogs> dialogs_;
     std::unique_ptr<rtl::RandomSource> random_;
     static constexpr std::size_t fieldCount = static_cast<std::size_t>(calc::Field::ETrefferwahrscheinlichkeit) + 1;
     std::array<QLineEdit*, fieldCount> fields_{};

@@ -2,7 +2,7 @@
 
 #include "form/text_rules.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 std::u16string lowered(std::u16string_view text) {
@@ -15,4 +15,4 @@ QString applicationTitle(const QString& executablePath) {
     return QString::fromStdU16String(form::applicationTitle(executablePath.toStdU16String(), u"/", lowered));
 }
 
-}  // namespace app
+}  // namespace qt

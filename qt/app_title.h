@@ -3,10 +3,10 @@
 // the program in the taskbar.
 #include <QString>
 
-namespace app {
+namespace qt {
 
 // The executable's file name without its folder, cut at its first full stop,
 // every character after the first in lower case: "/opt/x/MY.CALC.EXE" gives "My".
 QString applicationTitle(const QString& executablePath);
 
-}  // namespace app
+}  // namespace qt

@@ -9,7 +9,7 @@
 
 #include "qt/app_title.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 void loadGermanToolkitTexts(QApplication& application) {
@@ -47,4 +47,4 @@ void prepareApplication(QApplication& application) {
     identifyWindows();
 }
 
-}  // namespace app
+}  // namespace qt

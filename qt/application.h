@@ -2,7 +2,7 @@
 // What the program sets up on the application object before the window exists.
 class QApplication;
 
-namespace app {
+namespace qt {
 
 // The id of the program's desktop entry and of its icon in the icon theme.
 inline constexpr char applicationId[] = APPLICATION_ID;
@@ -12,4 +12,4 @@ inline constexpr char applicationId[] = APPLICATION_ID;
 // widget style and gives the windows the program's icon and desktop entry.
 void prepareApplication(QApplication& application);
 
-}  // namespace app
+}  // namespace qt

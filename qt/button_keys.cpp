@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
-namespace app {
+namespace qt {
 namespace {
 
 bool isEnter(const QEvent& event) {
@@ -32,4 +32,4 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace app
+}  // namespace qt

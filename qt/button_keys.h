@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace app {
+namespace qt {
 
 class ButtonKeys final : public QObject {
     Q_OBJECT
@@ -20,4 +20,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace app
+}  // namespace qt

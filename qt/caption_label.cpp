@@ -7,7 +7,7 @@
 #include "form/layout.h"
 #include "form/text_rules.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 // The caption as drawn: its lines joined by single line feeds, so the CR
@@ -57,4 +57,4 @@ QSize CaptionLabel::sizeHint() const {
     return {widestLine(metrics, text()), metrics.boundingRect(QRect(), textFlags, text()).height()};
 }
 
-}  // namespace app
+}  // namespace qt

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QString>
 
-namespace app {
+namespace qt {
 
 class CaptionLabel final : public QLabel {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     QString caption_;
 };
 
-}  // namespace app
+}  // namespace qt

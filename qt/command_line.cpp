@@ -10,7 +10,7 @@
 #include "qt/display_check.h"
 #include "qt/toolkit_options.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 struct OwnOption {
@@ -144,4 +144,4 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace qt

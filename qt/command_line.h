@@ -2,7 +2,7 @@
 // The program's command line, answered before any window exists.
 #include <optional>
 
-namespace app {
+namespace qt {
 
 // How the program ends when it ends at its command line.
 enum ExitStatus : int {
@@ -18,4 +18,4 @@ enum ExitStatus : int {
 // holds at least the program's name.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
-}  // namespace app
+}  // namespace qt

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace qt {
 
 class Dialogs {
 public:
@@ -15,4 +15,4 @@ public:
     virtual void showError(QWidget& owner, const QString& failureText) = 0;
 };
 
-}  // namespace app
+}  // namespace qt

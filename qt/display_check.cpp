@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-namespace app {
+namespace qt {
 namespace {
 
 // What Qt tries when neither the command line nor the environment names a plugin.
@@ -35,4 +35,4 @@ bool displayFound(const QCommandLineParser& parser) {
     return false;
 }
 
-}  // namespace app
+}  // namespace qt

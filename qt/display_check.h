@@ -3,7 +3,7 @@
 // object exists: without one, Qt's platform plugin would abort the program.
 class QCommandLineParser;
 
-namespace app {
+namespace qt {
 
 // True when the platform plugin Qt picks can reach its display: the plugins
 // named by -platform, else by QT_QPA_PLATFORM, else the desktop's (X11 or
@@ -11,4 +11,4 @@ namespace app {
 // vnc, ...) always can.
 bool displayFound(const QCommandLineParser& parser);
 
-}  // namespace app
+}  // namespace qt

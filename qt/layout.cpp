@@ -9,7 +9,7 @@
 #include "qt/caption_label.h"
 #include "form/layout.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 using form::Control;
@@ -80,4 +80,4 @@ void buildControls(QWidget& window) {
     nameFields(window);
 }
 
-}  // namespace app
+}  // namespace qt

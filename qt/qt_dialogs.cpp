@@ -10,7 +10,7 @@
 
 #include "form/text_rules.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 // A message box that opens in the middle of its screen rather than over its
@@ -99,4 +99,4 @@ void QtDialogs::showError(QWidget& owner, const QString& failureText) {
     owner.activateWindow();
 }
 
-}  // namespace app
+}  // namespace qt

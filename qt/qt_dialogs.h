@@ -3,7 +3,7 @@
 // as plain text: they may carry what the user typed.
 #include "qt/dialogs.h"
 
-namespace app {
+namespace qt {
 
 class QtDialogs final : public Dialogs {
 public:
@@ -15,4 +15,4 @@ public:
 // last character sorts after ".".
 QString errorBoxText(const QString& failureText);
 
-}  // namespace app
+}  // namespace qt

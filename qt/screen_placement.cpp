@@ -9,7 +9,7 @@
 #include "form/layout.h"
 #include "form/placement.h"
 
-namespace app {
+namespace qt {
 namespace {
 
 form::Rect asRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
@@ -55,4 +55,4 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace app
+}  // namespace qt

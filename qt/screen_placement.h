@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace app {
+namespace qt {
 
 // Places the window now, again whenever it is shown, and once more when its
 // frame first turns out other than the one it was placed with: on X11 the
@@ -31,4 +31,4 @@ private:
     bool frameSettled_ = false;
 };
 
-}  // namespace app
+}  // namespace qt

@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-namespace app {
+namespace qt {
 namespace {
 
 struct ToolkitOption {
@@ -33,4 +33,4 @@ void addToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
-}  // namespace app
+}  // namespace qt

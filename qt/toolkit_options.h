@@ -4,9 +4,9 @@
 // to the toolkit.
 class QCommandLineParser;
 
-namespace app {
+namespace qt {
 
 // Adds Qt's options to the parser, hidden from the help.
 void addToolkitOptions(QCommandLineParser& parser);
 
-}  // namespace app
+}  // namespace qt

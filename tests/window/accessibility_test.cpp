@@ -31,7 +31,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
 
     void fieldsAreNamedByTheLabelAbove_data();
     void fieldsAreNamedByTheLabelAbove();

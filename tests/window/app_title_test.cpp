@@ -30,12 +30,12 @@ void AppTitleTest::titleFromFileName_data() {
 void AppTitleTest::titleFromFileName() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(app::applicationTitle(path), title);
+    QCOMPARE(qt::applicationTitle(path), title);
 }
 
 // The window's title stays its own; the application name carries the title.
 void AppTitleTest::applicationIsNamedAfterItsExecutable() {
-    app::prepareApplication(*qApp);
+    qt::prepareApplication(*qApp);
     QCOMPARE(QCoreApplication::applicationName(), QString("app_title_test"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QString("app_title_test"));
 }

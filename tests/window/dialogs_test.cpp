@@ -15,13 +15,13 @@ namespace {
 
 BoxSnapshot openNotice(QWidget& owner, const QString& text, Qt::Key closingKey = Qt::Key_Escape) {
     BoxInspector inspector(closingKey);
-    app::QtDialogs().showNotice(owner, text);
+    qt::QtDialogs().showNotice(owner, text);
     return inspector.snapshot();
 }
 
 BoxSnapshot openError(QWidget& owner, const QString& text) {
     BoxInspector inspector(Qt::Key_Escape);
-    app::QtDialogs().showError(owner, text);
+    qt::QtDialogs().showError(owner, text);
     return inspector.snapshot();
 }
 
@@ -67,7 +67,7 @@ private:
 };
 
 void DialogsTest::initTestCase() {
-    app::prepareApplication(*qApp);
+    qt::prepareApplication(*qApp);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().width(), 1920);
     owner_ = std::make_unique<TForm1>();
     owner_->show();

@@ -20,7 +20,7 @@ struct DialogRecord {
     QStringList errors;
 };
 
-class RecordingDialogs final : public app::Dialogs {
+class RecordingDialogs final : public qt::Dialogs {
 public:
     explicit RecordingDialogs(DialogRecord& record) : record_(record) {}
     void showNotice(QWidget&, const QString& text) override { record_.notices << text; }

@@ -41,7 +41,7 @@ class HandlersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
 
     void damageCalculation_data();
     void damageCalculation();

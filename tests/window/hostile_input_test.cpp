@@ -34,7 +34,7 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
     void pastedIntoAttack_data();
     void pastedIntoAttack();
     void megabyteErrorOpensAFittingBoxAtOnce();
@@ -97,7 +97,7 @@ void HostileInputTest::pastedIntoAttack() {
 // The box keeps the message's beginning and end, shows the typed text as it
 // stands, and fits on the screen.
 void HostileInputTest::megabyteErrorOpensAFittingBoxAtOnce() {
-    TForm1 window(std::make_unique<app::QtDialogs>());
+    TForm1 window(std::make_unique<qt::QtDialogs>());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     paste(*window.findChild<QLineEdit*>("EATK"), "<b>" + QString(megabyte, u'1'));

@@ -39,7 +39,7 @@ class KeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
 
     void acceleratorsPressTheirButtons_data();
     void acceleratorsPressTheirButtons();

@@ -20,7 +20,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
 
     void windowProperties();
     void controls_data();
@@ -132,7 +132,7 @@ void LayoutTest::controls() {
     QCOMPARE(form.window.findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1);
 
     if (kind == "label") {
-        auto* label = qobject_cast<app::CaptionLabel*>(control);
+        auto* label = qobject_cast<qt::CaptionLabel*>(control);
         QVERIFY(label);
         QCOMPARE(label->pos(), geometry.topLeft());
         QCOMPARE(label->caption(), caption);
@@ -200,7 +200,7 @@ void LayoutTest::headings() {
     QFETCH(QStringList, lines);
     QFETCH(bool, bold);
     Form form;
-    auto* label = form.find<app::CaptionLabel>(QTest::currentDataTag());
+    auto* label = form.find<qt::CaptionLabel>(QTest::currentDataTag());
     QVERIFY(label);
     QCOMPARE(label->caption(), lines.join("\n\r"));
     QCOMPARE(label->text().split('\n'), lines);

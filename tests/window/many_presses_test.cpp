@@ -28,7 +28,7 @@ long residentKilobytes() {
     return -1;
 }
 
-class CountingDialogs final : public app::Dialogs {
+class CountingDialogs final : public qt::Dialogs {
 public:
     void showNotice(QWidget&, const QString&) override { ++notices; }
     void showError(QWidget&, const QString& text) override {
@@ -73,7 +73,7 @@ class ManyPressesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
     void hundredThousandPressesKeepFiguresAndMemory();
     void realBoxesAnsweredAutomaticallyAllClose();
 };
@@ -100,7 +100,7 @@ void ManyPressesTest::hundredThousandPressesKeepFiguresAndMemory() {
 
 // Every box, notice or error, is answered with Enter and goes away.
 void ManyPressesTest::realBoxesAnsweredAutomaticallyAllClose() {
-    TForm1 window(std::make_unique<app::QtDialogs>(), std::make_unique<test::ConstantRandom>(20));
+    TForm1 window(std::make_unique<qt::QtDialogs>(), std::make_unique<test::ConstantRandom>(20));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     int answered = 0;

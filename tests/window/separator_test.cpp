@@ -11,7 +11,7 @@ class SeparatorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
     void separatorFollowsTheRegionalSettings();
 };
 

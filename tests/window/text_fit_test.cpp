@@ -65,7 +65,7 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::prepareApplication(*qApp); }
+    void initTestCase() { qt::prepareApplication(*qApp); }
 
     void runsAtTheScaleOfItsEnvironment();
     void labelsShowTheirWholeCaption_data();
@@ -101,7 +101,7 @@ void TextFitTest::labelsShowTheirWholeCaption_data() {
 void TextFitTest::labelsShowTheirWholeCaption() {
     QFETCH(QString, name);
     Form form;
-    auto* label = form.find<app::CaptionLabel>(qPrintable(name));
+    auto* label = form.find<qt::CaptionLabel>(qPrintable(name));
     QVERIFY(label);
     const QRect room(QPoint(0, 0), label->size());
     const QRectF ink = inkOf(label->font(), label->text(), Qt::AlignLeft | Qt::AlignTop, label->devicePixelRatio());

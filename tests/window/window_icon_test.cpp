@@ -25,12 +25,12 @@ void makeTheme(const QString& root, bool withIcon) {
     if (!withIcon) return;
     QImage image(48, 48, QImage::Format_ARGB32);
     image.fill(themeColour);
-    QVERIFY(image.save(dir.filePath(QStringLiteral("hicolor/48x48/apps/%1.png").arg(app::applicationId))));
+    QVERIFY(image.save(dir.filePath(QStringLiteral("hicolor/48x48/apps/%1.png").arg(qt::applicationId))));
 }
 
 // The icon that the shown window hands to the windowing system.
 QIcon iconOfShownWindow() {
-    app::prepareApplication(*qApp);
+    qt::prepareApplication(*qApp);
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return {};
@@ -73,7 +73,7 @@ void WindowIconTest::iconComesFromTheThemeThatHasIt() {
     makeTheme(root, true);
     QIcon::setThemeSearchPaths({root});
     const QIcon icon = iconOfShownWindow();
-    QCOMPARE(icon.name(), QString::fromLatin1(app::applicationId));
+    QCOMPARE(icon.name(), QString::fromLatin1(qt::applicationId));
     QCOMPARE(icon.pixmap(48).toImage().pixelColor(24, 24), themeColour);
 }
 
