@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 #include "form/layout.h"
 #include "resolution_setting.h"
@@ -22,7 +21,7 @@ TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
     // test that knows no resolution.
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const test::ResolutionSetting setting(doubleDpi);
-    test::StartedProgram program(L"\"" + std::wstring(PROJECT1_EXE) + L"\"");
+    test::StartedProgram program(test::inQuotes(PROJECT1_EXE));
     const HWND window = program.waitForWindow();
     ASSERT_TRUE(window);
 

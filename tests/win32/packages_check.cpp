@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test::inQuotes;
 using namespace std::chrono_literals;
 
 const std::wstring productName = L"Fabelwerk Schadensberechnung";
@@ -52,8 +53,6 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
 fs::path installFolder() { return knownFolder(FOLDERID_LocalAppData) / L"Programs" / productName; }
 fs::path installedProgram() { return installFolder() / L"Project1.exe"; }
 fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".lnk"); }
-
-std::wstring inQuotes(const fs::path& path) { return L"\"" + path.wstring() + L"\""; }
 
 // The names in a folder; none if there is no such folder.
 std::set<std::wstring> filesIn(const fs::path& folder) {

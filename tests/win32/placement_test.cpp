@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 
 #include "resolution_setting.h"
 #include "started_program.h"
@@ -46,7 +45,7 @@ TEST(PlacementTest, theWindowOpensInTheWorkAreaAsNearItsDesignedPlaceAsItFits) {
     ASSERT_TRUE(screen) << "a screen the table does not know";
     SCOPED_TRACE(screen->what);
     const test::ResolutionSetting setting(screen->dpi);
-    test::StartedProgram program(L"\"" + std::wstring(PROJECT1_EXE) + L"\"");
+    test::StartedProgram program(test::inQuotes(PROJECT1_EXE));
     const HWND window = program.waitForWindow();
     ASSERT_TRUE(window);
 

@@ -13,6 +13,9 @@
 
 namespace test {
 
+// A program's path as a command line names it: in quotes, for the spaces.
+inline std::wstring inQuotes(const std::wstring& path) { return L"\"" + path + L"\""; }
+
 class StartedProgram {
 public:
     // The command line as the system would run it: the program's path in
