@@ -24,7 +24,6 @@ const QScreen& screenAt(QPoint point, const QWidget& window) {
 
 ScreenPlacement::ScreenPlacement(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    place();
 }
 
 // In logical pixels, as Qt gives the screen, the window and its frame.

@@ -9,10 +9,10 @@ class QWidget;
 
 namespace qt {
 
-// Places the window now, again whenever it is shown, and once more when its
-// frame first turns out other than the one it was placed with: on X11 the
-// window manager frames a window only after it is shown. A window the user
-// has moved stays where it is.
+// Places the window whenever it is shown, before it reaches the screen, and
+// once more when its frame first turns out other than the one it was placed
+// with: on X11 the window manager frames a window only after it is shown. A
+// window the user has moved stays where it is.
 class ScreenPlacement final : public QObject {
     Q_OBJECT
 
