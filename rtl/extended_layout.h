@@ -21,6 +21,11 @@ struct Fields {
     std::uint16_t signAndExponent;
 };
 
+// Only for the two extended types: any other argument (a double, say) would
+// otherwise convert silently to long double and read the wrong bytes.
+template <typename T>
+Fields fieldsOf(T) = delete;
+
 inline Fields fieldsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
 
 // Where long double is the x87's format, its first ten bytes are the fields.

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "rtl/extended.h"
+#include "rtl/extended_layout.h"
 #include "rtl/soft_extended.h"
 #include "tests/extended_bits.h"
 #include "tests/extended_operands.h"
@@ -21,6 +22,12 @@ using rtl::SoftExtended;
 using test::ExtendedBits;
 
 constexpr bool longDoubleIsX87 = std::numeric_limits<long double>::digits == 64;
+
+// Fields are read from the extended types alone: a double does not convert to
+// long double on the way and have the wrong bytes read.
+template <typename T>
+concept ReadsFields = requires(T value) { rtl::x87::fieldsOf(value); };
+static_assert(ReadsFields<SoftExtended> && ReadsFields<long double> && !ReadsFields<double> && !ReadsFields<float>);
 
 using test::bitsOf;
 using test::hardOf;
