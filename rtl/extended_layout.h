@@ -19,6 +19,7 @@ inline constexpr std::uint16_t exponentMask = 0x7FFF;
 struct Fields {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
+    friend bool operator==(const Fields&, const Fields&) = default;
 };
 
 // Only for the two extended types: any other argument (a double, say) would
