@@ -1,13 +1,13 @@
 #include "rtl/nearest_extended.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 #include "rtl/big_natural.h"
 #include "rtl/extended_layout.h"
+#include "rtl/wide.h"
 
 namespace rtl {
 namespace {
@@ -35,11 +35,6 @@ struct Scaled {
     int exponent;
     bool sticky;
 };
-
-int bitWidth(Wide value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
 
 // numerator / denominator as a multiple of 2^exponent; the quotient must be
 // below 2^quotientBits.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rtl/soft_extended.h"
+#include "rtl/wide.h"
 
 // A test-only switch that builds a broken copy, to show that the comparison
 // with the hardware finds it: 1 truncates instead of rounding, 2 rounds ties
@@ -16,8 +17,6 @@
 #endif
 
 namespace rtl::soft {
-
-__extension__ typedef unsigned __int128 Wide;  // g++ and clang, also for wasm
 
 inline constexpr std::uint16_t signMask = 0x8000;
 inline constexpr std::uint16_t exponentMask = 0x7FFF;
