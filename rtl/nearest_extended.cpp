@@ -55,12 +55,12 @@ Extended round(const Scaled& scaled) {
     auto significand = static_cast<std::uint64_t>(scaled.quotient >> dropped);
     const bool up = rest > half || (rest == half && (scaled.sticky || (significand & 1) != 0));
     if (up && ++significand == 0) {  // carried out of the top bit
-        significand = std::uint64_t{1} << (significandBits - 1);
+        significand = x87::integerBit;
         ++unit;
     }
     const int exponent = unit + significandBits - 1;
     if (exponent > maxExponent) return infinity;
-    const bool normal = (significand >> (significandBits - 1)) != 0;
+    const bool normal = (significand & x87::integerBit) != 0;
     return x87::fromFields(significand, static_cast<std::uint16_t>(normal ? exponent + x87::exponentBias : 0));
 }
 

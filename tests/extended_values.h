@@ -17,7 +17,7 @@ namespace test {
 using rtl::Extended;
 namespace x87 = rtl::x87;
 
-constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+using rtl::x87::integerBit;
 
 // A long double literal of at most 64 significant bits within the extended
 // range, which both an x87 and a quadruple long double hold exactly.
