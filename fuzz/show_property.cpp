@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "extended_bits.h"
 #include "finding.h"
 #include "nearest_binary.h"
 #include "read_property.h"
@@ -23,16 +22,13 @@ constexpr int calculationSignificant = 10;
 // The reference computes in the hardware's long double, the code under test in
 // rtl::Extended, which may be the software type: values pass by their fields.
 rtl::Extended underTest(long double value) {
-    const ref::ExtendedBits bits = ref::bitsOf(value);
-    const auto sign = static_cast<std::uint16_t>(bits.negative ? rtl::x87::signMask : 0);
-    return rtl::x87::fromFields(bits.significand, static_cast<std::uint16_t>(sign | bits.biasedExponent));
+    const rtl::x87::Fields fields = rtl::x87::fieldsOf(value);
+    return rtl::x87::fromFields(fields.significand, fields.signAndExponent);
 }
 
 long double fromUnderTest(rtl::Extended value) {
     const rtl::x87::Fields fields = rtl::x87::fieldsOf(value);
-    return ref::fromBits({(fields.signAndExponent & rtl::x87::signMask) != 0,
-                          static_cast<std::uint16_t>(fields.signAndExponent & rtl::x87::exponentMask),
-                          fields.significand});
+    return rtl::x87::longDoubleFromFields(fields.significand, fields.signAndExponent);
 }
 
 std::string valueInput(long double value, int decimals, SeparatorForm separator) {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace rtl {
+#include "rtl/wide.h"
 
-__extension__ typedef unsigned __int128 Wide;
+namespace rtl {
 
 class BigNatural {
 public:

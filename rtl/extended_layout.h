@@ -1,25 +1,24 @@
 #pragma once
-// An Extended's fields in the x87 layout: a 64-bit significand with an
-// explicit integer bit, then the sign and a 15-bit exponent biased by 16383.
-// Subnormals have exponent field 0 and count as having the lowest exponent.
+// An Extended's fields in the x87 layout (rtl/x87_format.h), read from and
+// written to either extended type.
 #include <cstdint>
 #include <cstring>
 
 #include "rtl/extended.h"
+#include "rtl/x87_format.h"
 
 namespace rtl::x87 {
-
-inline constexpr int significandBits = 64;
-inline constexpr int exponentBias = 16383;
-inline constexpr int minExponent = -16382;  // of the smallest normal value
-inline constexpr int maxExponent = 16383;   // of the largest finite value
-inline constexpr std::uint16_t signMask = 0x8000;
-inline constexpr std::uint16_t exponentMask = 0x7FFF;
 
 struct Fields {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
+    friend bool operator==(const Fields&, const Fields&) = default;
 };
+
+// Only for the two extended types: any other argument (a double, say) would
+// otherwise convert silently to long double and read the wrong bytes.
+template <typename T>
+Fields fieldsOf(T) = delete;
 
 inline Fields fieldsOf(SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
 

@@ -1,13 +1,13 @@
 #include "rtl/nearest_extended.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 #include "rtl/big_natural.h"
 #include "rtl/extended_layout.h"
+#include "rtl/wide.h"
 
 namespace rtl {
 namespace {
@@ -36,11 +36,6 @@ struct Scaled {
     bool sticky;
 };
 
-int bitWidth(Wide value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
-
 // numerator / denominator as a multiple of 2^exponent; the quotient must be
 // below 2^quotientBits.
 Scaled scaledQuotient(BigNatural numerator, BigNatural denominator, int exponent) {
@@ -60,12 +55,12 @@ Extended round(const Scaled& scaled) {
     auto significand = static_cast<std::uint64_t>(scaled.quotient >> dropped);
     const bool up = rest > half || (rest == half && (scaled.sticky || (significand & 1) != 0));
     if (up && ++significand == 0) {  // carried out of the top bit
-        significand = std::uint64_t{1} << (significandBits - 1);
+        significand = x87::integerBit;
         ++unit;
     }
     const int exponent = unit + significandBits - 1;
     if (exponent > maxExponent) return infinity;
-    const bool normal = (significand >> (significandBits - 1)) != 0;
+    const bool normal = (significand & x87::integerBit) != 0;
     return x87::fromFields(significand, static_cast<std::uint16_t>(normal ? exponent + x87::exponentBias : 0));
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "rtl/x87_format.h"
+
 namespace rtl {
 
 class SoftExtended {
@@ -38,7 +40,7 @@ public:
     friend SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended operator-(SoftExtended a) {
-        return fromFields(a.significand_, static_cast<std::uint16_t>(a.signAndExponent_ ^ 0x8000));
+        return fromFields(a.significand_, static_cast<std::uint16_t>(a.signAndExponent_ ^ x87::signMask));
     }
     friend SoftExtended& operator+=(SoftExtended& a, SoftExtended b) { return a = a + b; }
     friend SoftExtended& operator-=(SoftExtended& a, SoftExtended b) { return a = a - b; }

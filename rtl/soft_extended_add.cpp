@@ -25,7 +25,7 @@ SoftExtended sum(SoftExtended a, SoftExtended b, bool subtract) {
     if (kindA == Kind::zero || kindB == Kind::zero) {
         soft::Parts only = soft::partsOf(kindA == Kind::zero ? b : a);
         only.negative = kindA == Kind::zero ? negativeB : negativeA;
-        return soft::roundAndPack(only.negative, only.exponent, soft::Wide{only.significand} << 64);
+        return soft::roundAndPack(only.negative, only.exponent, Wide{only.significand} << 64);
     }
     soft::Parts larger = soft::partsOf(a);
     soft::Parts smaller = soft::partsOf(b);
@@ -33,8 +33,8 @@ SoftExtended sum(SoftExtended a, SoftExtended b, bool subtract) {
     if (larger.exponent < smaller.exponent) std::swap(larger, smaller);
 
     // Two bits of headroom above the significands take the carry of a sum.
-    const soft::Wide high = soft::Wide{larger.significand} << 62;
-    const soft::Wide low = soft::shiftRightSticky(soft::Wide{smaller.significand} << 62, larger.exponent - smaller.exponent);
+    const Wide high = Wide{larger.significand} << 62;
+    const Wide low = soft::shiftRightSticky(Wide{smaller.significand} << 62, larger.exponent - smaller.exponent);
     const int exponent = larger.exponent + 2;
     if (larger.negative == smaller.negative) return soft::roundAndPack(larger.negative, exponent, high + low);
     if (high == low) return soft::zero(false);  // exact cancellation gives +0 when rounding to nearest

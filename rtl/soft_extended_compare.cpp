@@ -10,9 +10,9 @@ using soft::Kind;
 
 // The magnitude as a number that orders like it; a denormal's exponent field 0
 // counts as 1, as its value does.
-soft::Wide magnitudeKey(SoftExtended value) {
+Wide magnitudeKey(SoftExtended value) {
     const int biased = soft::biasedExponent(value);
-    return (soft::Wide(biased == 0 ? 1 : biased) << 64) | value.significand();
+    return (Wide(biased == 0 ? 1 : biased) << 64) | value.significand();
 }
 
 bool unordered(SoftExtended a, SoftExtended b) {

@@ -118,8 +118,8 @@ SoftExtended ceil(SoftExtended value) {
     if (parts.exponent < 0) return parts.negative ? soft::zero(true) : SoftExtended(1);
     const int fractionBits = 63 - parts.exponent;
     const std::uint64_t fractionMask = (std::uint64_t{1} << fractionBits) - 1;
-    soft::Wide integral = parts.significand & ~fractionMask;
-    if (!parts.negative && (parts.significand & fractionMask) != 0) integral += soft::Wide{1} << fractionBits;
+    Wide integral = parts.significand & ~fractionMask;
+    if (!parts.negative && (parts.significand & fractionMask) != 0) integral += Wide{1} << fractionBits;
     // One bit of headroom for the carry to the next power of two; the result is exact.
     return soft::roundAndPack(parts.negative, parts.exponent + 1, integral << 63);
 }

@@ -17,7 +17,7 @@ Division divideShifted(std::uint64_t high, std::uint64_t divisor) {
     asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(std::uint64_t{0}), "d"(high), "rm"(divisor));
     return {quotient, remainder};
 #else
-    const soft::Wide dividend = soft::Wide{high} << 64;
+    const Wide dividend = Wide{high} << 64;
     return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
 #endif
 }
@@ -39,7 +39,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const soft::Parts x = soft::partsOf(a);
     const soft::Parts y = soft::partsOf(b);
     // The 128-bit product is exact.
-    return soft::roundAndPack(negative, x.exponent + y.exponent + 1, soft::Wide{x.significand} * y.significand);
+    return soft::roundAndPack(negative, x.exponent + y.exponent + 1, Wide{x.significand} * y.significand);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -58,8 +58,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     // the remainder, and whether anything remains.
     const bool leading = x.significand >= y.significand;
     const Division division = divideShifted(x.significand - (leading ? y.significand : 0), y.significand);
-    soft::Wide quotient = (soft::Wide{leading} << 64) | division.quotient;
-    soft::Wide remainder = division.remainder;
+    Wide quotient = (Wide{leading} << 64) | division.quotient;
+    Wide remainder = division.remainder;
     for (int bit = 0; bit < 2; ++bit) {
         remainder <<= 1;
         quotient <<= 1;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "rtl/soft_extended.h"
+#include "rtl/wide.h"
+#include "rtl/x87_format.h"
 
 // A test-only switch that builds a broken copy, to show that the comparison
 // with the hardware finds it: 1 truncates instead of rounding, 2 rounds ties
@@ -17,12 +19,10 @@
 
 namespace rtl::soft {
 
-__extension__ typedef unsigned __int128 Wide;  // g++ and clang, also for wasm
-
-inline constexpr std::uint16_t signMask = 0x8000;
-inline constexpr std::uint16_t exponentMask = 0x7FFF;
-inline constexpr int exponentBias = 16383;
-inline constexpr std::uint64_t integerBit = 0x8000000000000000;
+using x87::exponentBias;
+using x87::exponentMask;
+using x87::integerBit;
+using x87::signMask;
 inline constexpr std::uint64_t quietBit = 0x4000000000000000;
 
 enum class Kind { zero, finite, infinity, quietNaN, signallingNaN, invalid };

@@ -1,17 +1,11 @@
 // The rounding every SoftExtended result goes through, and the choice of NaN
 // when an operand is one.
-#include <bit>
 
 #include "rtl/soft_extended_parts.h"
 
 namespace rtl::soft {
 
 namespace {
-
-int leadingZeros(Wide value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
-}
 
 // Whether kept goes up by one, given the rest dropped below it and half of
 // its lowest bit.
@@ -54,7 +48,7 @@ Wide roundToNearestEven(Wide value, int dropped) {
 
 SoftExtended roundAndPack(bool negative, int exponent, Wide significand) {
     if (significand == 0) return zero(negative);
-    const int shift = leadingZeros(significand);
+    const int shift = 128 - bitWidth(significand);
     significand <<= shift;
     const int biased = exponent - shift + exponentBias;
     if (biased >= 1) return roundNormal(negative, biased, significand);

@@ -1,7 +1,8 @@
 #pragma once
 // An extended value's fields for the comparison of the software type with the
-// x87's long double: both types to and from them, and in hex for messages.
-#include <cstdint>
+// x87's long double: the tables write them as rtl::x87::Fields, read from
+// either type with rtl::x87::fieldsOf; both types from them, and in hex for
+// messages.
 #include <cstdio>
 #include <string>
 
@@ -10,17 +11,9 @@
 
 namespace test {
 
-struct ExtendedBits {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
+using ExtendedBits = rtl::x87::Fields;
+using rtl::x87::fieldsOf;
 
-inline ExtendedBits bitsOf(rtl::SoftExtended value) { return {value.significand(), value.signAndExponent()}; }
-inline ExtendedBits bitsOf(long double value) {
-    const rtl::x87::Fields fields = rtl::x87::fieldsOf(value);
-    return {fields.significand, fields.signAndExponent};
-}
 inline rtl::SoftExtended softOf(ExtendedBits bits) { return rtl::SoftExtended::fromFields(bits.significand, bits.signAndExponent); }
 inline long double hardOf(ExtendedBits bits) { return rtl::x87::longDoubleFromFields(bits.significand, bits.signAndExponent); }
 

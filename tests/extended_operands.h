@@ -84,7 +84,7 @@ private:
     template <typename T, std::size_t n>
     T pick(const T (&table)[n]) { return table[below(n)]; }
 
-    static int exponentOf(const ExtendedBits& bits) { return bits.signAndExponent & 0x7FFF; }
+    static int exponentOf(const ExtendedBits& bits) { return bits.signAndExponent & rtl::x87::exponentMask; }
 
     // A significand's bits below the integer bit, after one of a few patterns.
     std::uint64_t significand() {
@@ -137,7 +137,7 @@ private:
     }
 
     ExtendedBits sameOrOpposite(const ExtendedBits& a) {
-        return {a.significand, static_cast<std::uint16_t>(a.signAndExponent ^ (chance(2) ? 0x8000 : 0))};
+        return {a.significand, static_cast<std::uint16_t>(a.signAndExponent ^ (chance(2) ? rtl::x87::signMask : 0))};
     }
 
     // A partner whose sum, product or quotient with a lands at an edge of the

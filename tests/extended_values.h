@@ -4,20 +4,20 @@
 // hex literal, as the value nearest a decimal text, and a value's neighbours.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "rtl/extended_layout.h"
 #include "rtl/nearest_extended.h"
 #include "rtl/read_syntax.h"
+#include "tests/extended_bits.h"
 
 namespace test {
 
 using rtl::Extended;
 namespace x87 = rtl::x87;
 
-constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+using rtl::x87::integerBit;
 
 // A long double literal of at most 64 significant bits within the extended
 // range, which both an x87 and a quadruple long double hold exactly.
@@ -68,14 +68,8 @@ inline Extended nextTowardZero(Extended value) {
 }
 
 // "3FFB:CCCCCCCCCCCCCCCD": the fields, for messages.
-inline std::string bits(Extended value) {
-    const x87::Fields f = x87::fieldsOf(value);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04X:%016llX", static_cast<unsigned>(f.signAndExponent),
-                  static_cast<unsigned long long>(f.significand));
-    return text;
-}
+inline std::string bits(Extended value) { return hex(x87::fieldsOf(value)); }
 
-inline bool sameBits(Extended a, Extended b) { return bits(a) == bits(b); }
+inline bool sameBits(Extended a, Extended b) { return x87::fieldsOf(a) == x87::fieldsOf(b); }
 
 }  // namespace test

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "rtl/extended.h"
+#include "rtl/extended_layout.h"
 #include "rtl/soft_extended.h"
 #include "tests/extended_bits.h"
 #include "tests/extended_operands.h"
@@ -22,7 +23,13 @@ using test::ExtendedBits;
 
 constexpr bool longDoubleIsX87 = std::numeric_limits<long double>::digits == 64;
 
-using test::bitsOf;
+// Fields are read from the extended types alone: a double does not convert to
+// long double on the way and have the wrong bytes read.
+template <typename T>
+concept ReadsFields = requires(T value) { rtl::x87::fieldsOf(value); };
+static_assert(ReadsFields<SoftExtended> && ReadsFields<long double> && !ReadsFields<double> && !ReadsFields<float>);
+
+using test::fieldsOf;
 using test::hardOf;
 using test::softOf;
 
@@ -90,9 +97,9 @@ long double applied(char operation, long double a, long double b) {
 
 TEST(SoftExtendedCases, Arithmetic) {
     for (const ArithmeticCase& c : arithmeticCases) {
-        EXPECT_EQ(bitsOf(applied(c.operation, softOf(c.a), softOf(c.b))), c.expected) << c.what;
+        EXPECT_EQ(fieldsOf(applied(c.operation, softOf(c.a), softOf(c.b))), c.expected) << c.what;
         if constexpr (longDoubleIsX87) {
-            EXPECT_EQ(bitsOf(applied(c.operation, hardOf(c.a), hardOf(c.b))), c.expected) << c.what << " (x87)";
+            EXPECT_EQ(fieldsOf(applied(c.operation, hardOf(c.a), hardOf(c.b))), c.expected) << c.what << " (x87)";
         }
     }
 }
@@ -137,9 +144,9 @@ const UnaryCase ceilCases[] = {
 
 TEST(SoftExtendedCases, Ceil) {
     for (const UnaryCase& c : ceilCases) {
-        EXPECT_EQ(bitsOf(rtl::ceil(softOf(c.value))), c.expected) << c.what;
+        EXPECT_EQ(fieldsOf(rtl::ceil(softOf(c.value))), c.expected) << c.what;
         if constexpr (longDoubleIsX87) {
-            EXPECT_EQ(bitsOf(rtl::ceil(hardOf(c.value))), c.expected) << c.what << " (x87)";
+            EXPECT_EQ(fieldsOf(rtl::ceil(hardOf(c.value))), c.expected) << c.what << " (x87)";
         }
     }
 }
@@ -153,9 +160,9 @@ TEST(SoftExtendedCases, FromDoubleAndInt32) {
         {"the lowest int32", INT32_MIN, INT32_MIN, {0x8000000000000000, 0xC01E}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(bitsOf(c.soft), c.expected) << c.what;
+        EXPECT_EQ(fieldsOf(c.soft), c.expected) << c.what;
         if constexpr (longDoubleIsX87) {
-            EXPECT_EQ(bitsOf(c.hard), c.expected) << c.what << " (x87)";
+            EXPECT_EQ(fieldsOf(c.hard), c.expected) << c.what << " (x87)";
         }
     }
 }
@@ -204,7 +211,7 @@ std::uint64_t digestOf(char operation, std::uint64_t count) {
         } else if (operation == 's') {
             digest = mixed(digest, std::bit_cast<std::uint64_t>(static_cast<double>(a)));
         } else {
-            const ExtendedBits result = bitsOf(operation == 'r' ? rtl::ceil(a) : applied(operation, a, b));
+            const ExtendedBits result = fieldsOf(operation == 'r' ? rtl::ceil(a) : applied(operation, a, b));
             digest = mixed(mixed(digest, result.significand), result.signAndExponent);
         }
     }

@@ -30,7 +30,7 @@ using Hard = long double;
 static_assert(std::numeric_limits<Hard>::digits == 64, "the comparison needs the x87's long double");
 static_assert(std::is_trivially_copyable_v<SoftExtended> && sizeof(SoftExtended) <= 16);
 
-using test::bitsOf;
+using test::fieldsOf;
 using test::hardOf;
 using test::softOf;
 
@@ -121,8 +121,8 @@ template <typename Operation>
 std::string nameOf(const testing::TestParamInfo<Operation>& info) { return info.param.name; }
 
 // A result as compared: an extended value's bits, or a truth value.
-ExtendedBits compared(SoftExtended value) { return bitsOf(value); }
-ExtendedBits compared(Hard value) { return bitsOf(value); }
+ExtendedBits compared(SoftExtended value) { return fieldsOf(value); }
+ExtendedBits compared(Hard value) { return fieldsOf(value); }
 bool compared(bool value) { return value; }
 
 template <typename SoftOp, typename HardOp>
@@ -152,13 +152,13 @@ TEST(SoftExtendedUnary, StoreToDoubleMatchesTheX87) {
 
 TEST(SoftExtendedUnary, CeilMatchesTheX87) {
     compareWithTheX87("Ceil", operations, drawnOne, [](ExtendedBits x) {
-        return outcome(bitsOf(rtl::ceil(softOf(x))), bitsOf(std::ceil(hardOf(x))));
+        return outcome(fieldsOf(rtl::ceil(softOf(x))), fieldsOf(std::ceil(hardOf(x))));
     });
 }
 
 TEST(SoftExtendedUnary, NegateMatchesTheX87) {
     compareWithTheX87("Negate", operations, drawnOne, [](ExtendedBits x) {
-        return outcome(bitsOf(-softOf(x)), bitsOf(-hardOf(x)));
+        return outcome(fieldsOf(-softOf(x)), fieldsOf(-hardOf(x)));
     });
 }
 
@@ -166,14 +166,14 @@ TEST(SoftExtendedUnary, FromDoubleMatchesTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.doubleBits(); };
     compareWithTheX87("FromDouble", operations, draw, [](std::uint64_t bits) {
         const double value = std::bit_cast<double>(bits);
-        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
+        return outcome(fieldsOf(SoftExtended(value)), fieldsOf(Hard(value)));
     });
 }
 
 TEST(SoftExtendedUnary, FromInt32MatchesTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.int32(); };
     compareWithTheX87("FromInt32", operations, draw, [](std::int32_t value) {
-        return outcome(bitsOf(SoftExtended(value)), bitsOf(Hard(value)));
+        return outcome(fieldsOf(SoftExtended(value)), fieldsOf(Hard(value)));
     });
 }
 
@@ -203,8 +203,8 @@ TEST(SoftExtendedFailures, DivideFailsAsOnTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.pair(test::Pairing::quotient); };
     compareWithTheX87("CheckedDivide", checkedOperations, draw, [](const std::pair<ExtendedBits, ExtendedBits>& pair) {
         const auto [a, b] = pair;
-        return outcome(outcomeOf([&] { return bitsOf(rtl::checkedDivide(softOf(a), softOf(b))); }),
-                       outcomeOf([&] { return bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b))); }));
+        return outcome(outcomeOf([&] { return fieldsOf(rtl::checkedDivide(softOf(a), softOf(b))); }),
+                       outcomeOf([&] { return fieldsOf(rtl::checkedDivide(hardOf(a), hardOf(b))); }));
     });
 }
 
@@ -226,8 +226,8 @@ TEST(SoftExtendedLimits, AreTheLongDoubleOnes) {
         {"infinity", Soft::infinity(), Long::infinity()}, {"quiet_NaN", Soft::quiet_NaN(), Long::quiet_NaN()},
         {"signaling_NaN", Soft::signaling_NaN(), Long::signaling_NaN()},
     };
-    for (const Case& c : cases) EXPECT_EQ(bitsOf(c.soft), bitsOf(c.hard)) << c.name;
-    EXPECT_EQ(bitsOf(SoftExtended{}), bitsOf(Hard{0}));
+    for (const Case& c : cases) EXPECT_EQ(fieldsOf(c.soft), fieldsOf(c.hard)) << c.name;
+    EXPECT_EQ(fieldsOf(SoftExtended{}), fieldsOf(Hard{0}));
     static_assert(Soft::digits == Long::digits && Soft::min_exponent == Long::min_exponent &&
                   Soft::max_exponent == Long::max_exponent && Soft::digits10 == Long::digits10 &&
                   Soft::max_digits10 == Long::max_digits10 && Soft::has_denorm == Long::has_denorm);
