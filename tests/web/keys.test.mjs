@@ -52,14 +52,14 @@ describe('the tab order', () => {
   it('a field entered by Tab has its whole text selected', async () => {
     const withText = controls.filter((c) => c.kind === 'edit' && c.caption !== '');
     for (const _ of description.tabStops) {
+      await page.keyboard.press('Tab');
       const selection = await page.evaluate(() => {
         const e = document.activeElement;
         return e.tagName === 'INPUT' && e.type === 'text' ? [e.id, e.selectionStart, e.selectionEnd, e.value.length] : null;
       });
       if (selection && withText.some((c) => c.name === selection[0])) {
-        assert.deepEqual(selection.slice(1), [0, selection[3]], `${selection[0]} not selected`);
+        assert.deepEqual(selection.slice(1, 3), [0, selection[3]], `${selection[0]} not selected`);
       }
-      await page.keyboard.press('Tab');
     }
   });
 });

@@ -30,6 +30,8 @@ export async function waitForBox(page, timeout = 5000) {
   return openBox(page);
 }
 
+// Waits until no box is open and the calculation's steps after it have run.
 export async function waitForNoBox(page, timeout = 5000) {
   await page.waitForFunction(() => ![...document.querySelectorAll('dialog')].some((d) => d.open), { timeout, polling: 10 });
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
 }

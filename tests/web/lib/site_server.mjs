@@ -22,7 +22,7 @@ const types = {
 };
 
 // Starts serving `folder`; resolves to { origin, served, stop() }. `served`
-// counts the bytes of every answer, by path.
+// holds the size of each file answered, by path.
 export async function serveFolder(folder) {
   const served = new Map();
   const server = createServer(async (request, response) => {
@@ -30,7 +30,7 @@ export async function serveFolder(folder) {
     const file = join(folder, path.endsWith('/') ? join(path, 'index.html') : path);
     try {
       const body = await readFile(file);
-      served.set(path, (served.get(path) ?? 0) + body.length);
+      served.set(path, body.length);
       response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                                 'Cache-Control': 'no-cache' });
       response.end(body);
