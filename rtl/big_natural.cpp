@@ -76,6 +76,20 @@ int compare(const BigNatural& a, const BigNatural& b) {
     return 0;
 }
 
+SmallQuotient smallQuotient(BigNatural numerator, BigNatural denominator, int bits) {
+    denominator.shiftLeft(bits - 1);
+    Wide quotient = 0;
+    for (int bit = 0; bit < bits; ++bit) {
+        if (bit > 0) numerator.shiftLeft(1);
+        quotient <<= 1;
+        if (compare(numerator, denominator) >= 0) {
+            numerator.subtract(denominator);
+            quotient |= 1;
+        }
+    }
+    return {quotient, !numerator.isZero()};
+}
+
 void BigNatural::multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     std::uint64_t carry = addend;
     for (std::uint32_t& limb : limbs_) {

@@ -1,20 +1,18 @@
 #include "rtl/extended.h"
 
-#include <cmath>
-
 #include "rtl/failure.h"
 
 namespace rtl {
 
 Extended divide(Extended a, Extended b) {
     if (b == 0) {
-        throw Failure(a == 0 || std::isnan(a) ? texts::invalidOperation : texts::divisionByZero);
+        throw Failure(a == 0 || isNan(a) ? texts::invalidOperation : texts::divisionByZero);
     }
     return a / b;
 }
 
 double store(Extended value) {
-    if (std::isnan(value)) throw Failure(texts::invalidOperation);
+    if (isNan(value)) throw Failure(texts::invalidOperation);
     const double stored = static_cast<double>(value);
     if (std::isinf(stored)) throw Failure(texts::overflow);
     return stored;
