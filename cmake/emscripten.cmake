@@ -7,3 +7,7 @@ add_link_options(-fexceptions)
 # Debian's emscripten finds its JavaScript helpers only through NODE_PATH when
 # node comes from another package: every link step gets it.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# Header-only libraries of the build machine (fast_float) are found in /usr
+# too, which emscripten's own search leaves out.
+list(APPEND CMAKE_SYSTEM_PREFIX_PATH /usr)
