@@ -1,0 +1,54 @@
+#pragma once
+// The program's one window as a panel of the page: its controls, its
+// handlers, and the operations the calculations use on it.
+#include <memory>
+#include <string_view>
+
+#include <emscripten/val.h>
+
+#include "calc/window.h"
+#include "rtl/random.h"
+#include "web/keys.h"
+#include "web/message_loop.h"
+
+class TForm1 final : public calc::Window {
+public:
+    // Builds the window into the page, runs FormCreate and puts the focus in
+    // the first tab stop.
+    TForm1();
+
+    // The message loop: runs the handlers of the pressed buttons until the
+    // window is closed.
+    void run();
+
+    // calc::Window
+    std::string text(calc::Field field) const override;
+    void setText(calc::Field field, std::string_view text) override;
+    bool elementResistanceTicked() const override;
+    void focus(calc::Field field) override;
+    void showNotice(std::string_view text) override;
+    rtl::Separator decimalSeparator() const override { return separator_; }
+
+    // The handlers named in the window's layout.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+private:
+    void buildWindow();
+    void connectHandlers();
+    void press(std::string_view button);
+    void runReportingFailures(void (TForm1::*handler)());
+    void readDecimalSeparator();
+    void showEnded();
+
+    emscripten::val field(calc::Field field) const;
+
+    web::MessageLoop loop_;
+    web::WindowKeys keys_;
+    std::unique_ptr<rtl::RandomSource> random_;
+    std::u16string title_;
+    rtl::Separator separator_ = U'.';
+    bool ended_ = false;
+};
