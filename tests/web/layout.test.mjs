@@ -16,15 +16,22 @@ let server, browser, page, shown;
 function readControls(names) {
   const area = document.getElementById(names[0]).offsetParent;
   const origin = area.getBoundingClientRect();
+  // A check box's control is the box and its caption together.
+  const rectangle = (e) => {
+    const parts = [e, ...(e.type === 'checkbox' ? e.labels : [])].map((p) => p.getBoundingClientRect());
+    const left = Math.min(...parts.map((p) => p.left)), top = Math.min(...parts.map((p) => p.top));
+    const right = Math.max(...parts.map((p) => p.right)), bottom = Math.max(...parts.map((p) => p.bottom));
+    return { left, top, right, bottom, width: right - left, height: bottom - top };
+  };
   const read = (e) => {
-    const r = e.getBoundingClientRect();
+    const r = rectangle(e);
     const style = getComputedStyle(e);
     return {
       tag: e.tagName + (e.tagName === 'INPUT' ? ` ${e.type}` : ''),
       left: r.left - origin.left - area.clientLeft, top: r.top - origin.top - area.clientTop,
       right: r.right - origin.left - area.clientLeft, bottom: r.bottom - origin.top - area.clientTop,
       width: r.width, height: r.height,
-      text: e.innerText, value: e.value, readOnly: e.readOnly, checked: e.checked, htmlFor: e.htmlFor,
+      text: e.type === 'checkbox' ? [...e.labels].map((l) => l.innerText).join('') : e.innerText, value: e.value, readOnly: e.readOnly, checked: e.checked, htmlFor: e.htmlFor,
       bold: Number(style.fontWeight) >= 700, tabIndex: e.tabIndex,
       describedBy: e.getAttribute('aria-describedby'),
       underlined: [...e.querySelectorAll('*')].filter((u) => getComputedStyle(u).textDecorationLine.includes('underline'))
@@ -75,6 +82,7 @@ describe('the 42 controls', () => {
         assert.ok(e.tabIndex >= 0, 'not in the tab order');
       } else if (c.kind === 'checkbox') {
         assert.equal(e.checked, false);
+        assert.equal(e.text, c.caption);
       } else {
         assert.deepEqual(e.text.split('\n').map((l) => l.trim()), shownLines(c).map((l) => l.trim()));
         assert.equal(e.bold, c.bold);

@@ -13,28 +13,43 @@ import { pressAlt, typeInto } from './lib/keys.mjs';
 import { serveFolder } from './lib/site_server.mjs';
 import { wasmBytes, watchWasmMemory } from './lib/wasm_memory.mjs';
 
-// One input per press, as in the desktop windows' test.
-const presses = [
-  { letter: 's', inputs: { EATK: '120', EWaffe: '30', EDEF: '100', EHP: '500' }, field: 'ESchaden', result: '400' },
-  { letter: 'a', inputs: { EHitrate: '95', EEVA: '5', EAgi: '50', EDex: '50' }, field: 'ETrefferwahrscheinlichkeit', result: '82,65' },
-  { letter: 's', inputs: { EATK: '1000', EWaffe: '0', EDEF: '0', EHP: '0' }, field: 'ESchaden', result: '3996' },
-  { letter: 'a', inputs: { EHitrate: '95', EEVA: '5', EAgi: '0', EDex: '1000' }, field: 'ETrefferwahrscheinlichkeit', result: '90,25' },
-];
+// One input per press, as in the desktop windows' test; each button's
+// presses come in blocks, since moving the focus between the two buttons'
+// fields costs the page more than a press.
+const presses = {
+  s: [
+    { inputs: { EATK: '120', EWaffe: '30', EDEF: '100', EHP: '500' }, field: 'ESchaden', result: '400' },
+    { inputs: { EATK: '1000', EWaffe: '0', EDEF: '0', EHP: '0' }, field: 'ESchaden', result: '3996' },
+  ],
+  a: [
+    { inputs: { EHitrate: '95', EEVA: '5', EAgi: '50', EDex: '50' }, field: 'ETrefferwahrscheinlichkeit', result: '82,65' },
+    { inputs: { EHitrate: '95', EEVA: '5', EAgi: '0', EDex: '1000' }, field: 'ETrefferwahrscheinlichkeit', result: '90,25' },
+  ],
+};
+const block = 500;
 const total = 100_000;
 const batch = 10_000;
 const warmUp = 1_000;
 
-// Runs presses [from, to) inside the page; returns the first wrong one.
-function pressInPage(presses, from, to) {
+// Runs presses [from, to) inside the page; returns the first wrong one. The
+// page answers a press once its message loop takes it up, a few promise
+// turns later; the next press waits for the answer, as a user's would.
+async function pressInPage(presses, block, from, to) {
+  const answered = async (field) => {
+    for (let turn = 0; turn < 10000 && field.value === ''; ++turn) await (turn < 100 ? null : new Promise(setTimeout));
+  };
   for (let i = from; i < to; ++i) {
-    const p = presses[i % presses.length];
+    const letter = Math.floor(i / block) % 2 ? 'a' : 's';
+    const p = presses[letter][i % presses[letter].length];
     for (const [field, text] of Object.entries(p.inputs)) document.getElementById(field).value = text;
+    const result = document.getElementById(p.field);
+    result.value = '';
     const target = document.activeElement ?? document.body;
-    const key = { key: p.letter, code: `Key${p.letter.toUpperCase()}`, altKey: true, bubbles: true, cancelable: true };
+    const key = { key: letter, code: `Key${letter.toUpperCase()}`, altKey: true, bubbles: true, cancelable: true };
     target.dispatchEvent(new KeyboardEvent('keydown', key));
     target.dispatchEvent(new KeyboardEvent('keyup', key));
-    const shown = document.getElementById(p.field).value;
-    if (shown !== p.result) return { press: i, shown };
+    await answered(result);
+    if (result.value !== p.result) return { press: i, shown: result.value };
   }
   return null;
 }
@@ -62,11 +77,11 @@ async function memory() {
 }
 
 it('100,000 presses keep their figures and the memory flat', { timeout: 240000 }, async () => {
-  assert.equal(await page.evaluate(pressInPage, presses, 0, warmUp), null);
+  assert.equal(await page.evaluate(pressInPage, presses, block, 0, warmUp), null);
   const before = await memory();
   assert.ok(before.wasm > 0, 'no WebAssembly memory seen');
   for (let from = warmUp; from < total; from += batch) {
-    assert.equal(await page.evaluate(pressInPage, presses, from, Math.min(from + batch, total)), null);
+    assert.equal(await page.evaluate(pressInPage, presses, block, from, Math.min(from + batch, total)), null);
   }
   const atEnd = await memory();
   console.log(`after ${warmUp} presses: ${JSON.stringify(before)}; after ${total}: ${JSON.stringify(atEnd)}`);

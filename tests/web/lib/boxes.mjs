@@ -33,5 +33,5 @@ export async function waitForBox(page, timeout = 5000) {
 // Waits until no box is open and the calculation's steps after it have run.
 export async function waitForNoBox(page, timeout = 5000) {
   await page.waitForFunction(() => ![...document.querySelectorAll('dialog')].some((d) => d.open), { timeout, polling: 10 });
-  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 10)));
 }
