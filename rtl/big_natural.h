@@ -22,7 +22,8 @@ public:
     bool isZero() const { return limbs_.empty(); }
     int bitLength() const;
 
-    BigNatural& multiplyByPowerOfTen(int exponent);  // exponent >= 0
+    BigNatural& multiplyByPowerOfTen(int exponent);   // exponent >= 0
+    BigNatural& multiplyByPowerOfFive(int exponent);  // exponent >= 0
     BigNatural& shiftLeft(int bits);                  // bits >= 0
     BigNatural& subtract(const BigNatural& smaller);  // requires smaller <= *this
 

@@ -27,13 +27,18 @@ inline bool isFinite(long double value) { return std::isfinite(value); }
 inline bool signBit(long double value) { return std::signbit(value); }
 inline long double ceil(long double value) { return std::ceil(value); }
 
+// The checks below for either type: SoftExtended always, long double where it
+// computes on the x87, so that a test compares the two.
+template <typename E> E checkedDivide(E a, E b);
+template <typename E> double checkedStore(E value);
+
 // a / b; fails with "Gleitkommadivision durch Null" for b == 0, or with
 // "Ungültige Gleitkommaoperation" for 0 / 0.
-Extended divide(Extended a, Extended b);
+inline Extended divide(Extended a, Extended b) { return checkedDivide(a, b); }
 
 // Stores an extended value into a double variable; fails with
 // "Gleitkommaüberlauf" when it does not fit. A tiny value becomes the nearest
 // double, possibly zero, without failing.
-double store(Extended value);
+inline double store(Extended value) { return checkedStore(value); }
 
 }  // namespace rtl

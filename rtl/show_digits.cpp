@@ -97,10 +97,12 @@ LongDigits expandLong(const Binary& binary) {
     // 10^order <= value < 10^(order + 2), so value × 10^(18 - order) has 19 or 20 digits.
     const int order = decimalOrderOfPowerOfTwo(binary.exponent + std::bit_width(binary.significand) - 1);
     const int scale = DecimalDigits::count - order;
+    // value × 10^scale = significand × 5^scale × 2^twos, with the twos on one side only.
+    const int twos = binary.exponent + scale;
     BigNatural numerator(binary.significand);
-    numerator.shiftLeft(std::max(binary.exponent, 0)).multiplyByPowerOfTen(std::max(scale, 0));
+    numerator.multiplyByPowerOfFive(std::max(scale, 0)).shiftLeft(std::max(twos, 0));
     BigNatural denominator(1);
-    denominator.shiftLeft(std::max(-binary.exponent, 0)).multiplyByPowerOfTen(std::max(-scale, 0));
+    denominator.multiplyByPowerOfFive(std::max(-scale, 0)).shiftLeft(std::max(-twos, 0));
     SmallQuotient quotient = smallQuotient(std::move(numerator), std::move(denominator), quotientBits);
     int shift = -scale;  // value = quotient × 10^shift
     if (quotient.value >= tenTo19) {

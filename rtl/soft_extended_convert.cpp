@@ -1,6 +1,7 @@
 // SoftExtended from double and from int32 (both exact), the store to double,
 // and the rounding up to an integer.
 #include <bit>
+#include <cstring>
 
 #include "rtl/soft_extended_parts.h"
 
@@ -60,10 +61,24 @@ SoftExtended exactly(const soft::Parts& parts) {
     return soft::pack(parts.negative, parts.exponent + soft::exponentBias, parts.significand);
 }
 
+// A double's bits and back, by memcpy: some standard libraries the core is
+// built with have no std::bit_cast.
+std::uint64_t bitsOfDouble(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double doubleOfBits(std::uint64_t bits) {
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 }  // namespace
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitsOfDouble(value);
     const bool negative = (bits & binary64::signBit) != 0;
     const int biased = static_cast<int>(bits >> binary64::fractionBits) & binary64::maxBiased;
     const std::uint64_t fraction = bits & binary64::fractionMask;
@@ -89,7 +104,7 @@ SoftExtended::SoftExtended(std::int32_t value) {
     *this = exactly({value < 0, 63 - shift, magnitude << shift});
 }
 
-SoftExtended::operator double() const { return std::bit_cast<double>(doubleBits(*this)); }
+SoftExtended::operator double() const { return doubleOfBits(doubleBits(*this)); }
 
 SoftExtended ceil(SoftExtended value) {
     switch (soft::kindOf(value)) {

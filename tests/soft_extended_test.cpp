@@ -2,7 +2,8 @@
 // reproducible operands (tests/extended_operands.h). A failure prints the
 // operands in hex (sign and exponent, then significand) and the seed.
 // SOFT_EXTENDED_OPERATIONS sets the number of operations for each operation
-// (10 million unless set), SOFT_EXTENDED_SEED the seed.
+// (10 million unless set; a tenth of that for the checked operations, whose
+// failures are exceptions), SOFT_EXTENDED_SEED the seed.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
 #include "rtl/extended.h"
+#include "rtl/failure.h"
 #include "rtl/soft_extended.h"
 #include "tests/extended_operands.h"
 
@@ -94,11 +97,19 @@ const Comparison comparisons[] = {
     {"GreaterOrEqual", test::Pairing::sum, [](SoftExtended a, SoftExtended b) { return a >= b; }, [](Hard a, Hard b) { return a >= b; }},
 };
 
+template <typename SoftOp, typename HardOp>
+void PrintTo(const Binary<SoftOp, HardOp>& op, std::ostream* out) { *out << op.name; }
+
 template <typename Operation>
 std::string nameOf(const testing::TestParamInfo<Operation>& info) { return info.param.name; }
 
-// Each operation draws from its own stream, so that one can be replayed alone.
-test::ExtendedOperands operandsFor(const char* name) { return test::ExtendedOperands(seed ^ std::hash<std::string>{}(name)); }
+// Each operation draws from its own stream (the seed mixed with its name by
+// FNV-1a), so that one can be replayed alone.
+test::ExtendedOperands operandsFor(const char* name) {
+    std::uint64_t mixed = 0xCBF29CE484222325 ^ seed;
+    for (const char* c = name; *c != '\0'; ++c) mixed = (mixed ^ static_cast<unsigned char>(*c)) * 0x100000001B3;
+    return test::ExtendedOperands(mixed);
+}
 
 class ArithmeticTest : public testing::TestWithParam<Arithmetic> {};
 
@@ -201,6 +212,42 @@ TEST(SoftExtendedUnary, ClassificationMatchesTheLongDoubleOnes) {
         return Unary{classes(softOf(x)), classes(hardOf(x)), test::hex(x)};
     });
 }
+
+#if !RTL_SOFT_EXTENDED
+// Most operands fail, and a failure costs an exception: a tenth as many.
+const std::uint64_t checkedOperations = operations / 10;
+
+// What a checked operation gives: its failure's text, or the result's bits.
+std::string outcomeOf(auto&& operation) {
+    try {
+        return "result " + operation();
+    } catch (const rtl::Failure& failure) {
+        return failure.text();
+    }
+}
+
+TEST(SoftExtendedFailures, DivideFailsAsOnTheX87) {
+    test::ExtendedOperands operands = operandsFor("CheckedDivide");
+    Mismatches mismatches;
+    for (std::uint64_t i = 0; i < checkedOperations; ++i) {
+        const auto [a, b] = operands.pair(test::Pairing::quotient);
+        const std::string soft = outcomeOf([&] { return test::hex(bitsOf(rtl::checkedDivide(softOf(a), softOf(b)))); });
+        const std::string hard = outcomeOf([&] { return test::hex(bitsOf(rtl::checkedDivide(hardOf(a), hardOf(b)))); });
+        if (soft != hard && mismatches.report("divide " + test::hex(a) + " " + test::hex(b) + ": " + soft + ", the x87 gives " + hard)) break;
+    }
+}
+
+TEST(SoftExtendedFailures, StoreFailsAsOnTheX87) {
+    test::ExtendedOperands operands = operandsFor("CheckedStore");
+    Mismatches mismatches;
+    for (std::uint64_t i = 0; i < checkedOperations; ++i) {
+        const ExtendedBits x = operands.one();
+        const std::string soft = outcomeOf([&] { return hex(std::bit_cast<std::uint64_t>(rtl::checkedStore(softOf(x)))); });
+        const std::string hard = outcomeOf([&] { return hex(std::bit_cast<std::uint64_t>(rtl::checkedStore(hardOf(x)))); });
+        if (soft != hard && mismatches.report("store " + test::hex(x) + ": " + soft + ", the x87 gives " + hard)) break;
+    }
+}
+#endif
 
 TEST(SoftExtendedLimits, AreTheLongDoubleOnes) {
     using Soft = std::numeric_limits<SoftExtended>;
