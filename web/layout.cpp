@@ -64,14 +64,13 @@ val makeButton(val client, const Control& control) {
     return button;
 }
 
-// The box at the control's left edge, its caption beside it within the
-// control's rectangle.
+// The check box fills the control's rectangle and draws its box at the left
+// edge (Project1.css); its caption lies over it, beside the box.
 val makeCheckBox(val client, const Control& control) {
     val box = create("input", client);
     box.set("type", std::string("checkbox"));
     box.set("className", std::string("check"));
-    place(box, control.left, control.top);
-    setStyle(box, "height", px(control.height));
+    place(box, control.left, control.top, control.width, control.height);
     val caption = create("label", client);
     caption.set("htmlFor", std::string(control.name));
     caption.set("className", std::string("check-caption"));
