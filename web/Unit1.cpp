@@ -63,6 +63,7 @@ void TForm1::buildWindow() {
     val client = create("div", frame);
     client.set("id", std::string(form::window.name));
     client.set("className", std::string("client"));
+    client.call<void>("setAttribute", std::string("role"), std::string("group"));
     client.call<void>("setAttribute", std::string("aria-labelledby"), std::string(form::window.name) + "-title");
     setStyle(client, "width", px(form::window.clientWidth));
     setStyle(client, "height", px(form::window.clientHeight));

@@ -16,6 +16,12 @@ void setAttribute(val element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", std::string(name), value);
 }
 
+// The element at its control's place and size.
+val placed(val element, const Control& control) {
+    place(element, control.left, control.top, control.width, control.height);
+    return element;
+}
+
 // The field a label names: the one it stands above, if any.
 const Control* fieldOf(const Control& label) {
     for (const Control& c : form::controls) {
@@ -64,32 +70,27 @@ val makeButton(val client, const Control& control) {
     return button;
 }
 
-// The box at the control's left edge, its caption beside it within the
-// control's rectangle.
+// The check box fills the control's rectangle and draws its box at the left
+// edge (Project1.css); its caption lies over it, beside the box.
 val makeCheckBox(val client, const Control& control) {
     val box = create("input", client);
     box.set("type", std::string("checkbox"));
     box.set("className", std::string("check"));
-    place(box, control.left, control.top);
-    setStyle(box, "height", px(control.height));
     val caption = create("label", client);
     caption.set("htmlFor", std::string(control.name));
     caption.set("className", std::string("check-caption"));
-    place(caption, control.left, control.top, control.width, control.height);
-    appendText(caption, control.caption);
-    return box;
+    appendText(placed(caption, control), control.caption);
+    return placed(box, control);
 }
 
 val makeControl(val client, const Control& control) {
     switch (control.kind) {
     case Label: return makeLabel(client, control);
+    case Edit: return placed(makeEdit(client, control), control);
+    case Button: return placed(makeButton(client, control), control);
     case CheckBox: return makeCheckBox(client, control);
-    case Edit: break;
-    case Button: break;
     }
-    val element = control.kind == Edit ? makeEdit(client, control) : makeButton(client, control);
-    place(element, control.left, control.top, control.width, control.height);
-    return element;
+    return val::undefined();
 }
 
 // The tab stops in their order; the window's own key handling keeps Tab
