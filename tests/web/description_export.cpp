@@ -39,9 +39,9 @@ const char* kindName(form::Kind kind) {
 void writeWindow() {
     const form::WindowProperties& w = form::window;
     std::printf("\"window\": {\"name\": %s, \"title\": %s, \"clientWidth\": %d, \"clientHeight\": %d, "
-                "\"background\": [%d, %d, %d]},\n",
+                "\"background\": [%d, %d, %d], \"fontPixels\": %d},\n",
                 quoted(w.name).c_str(), quoted(w.title).c_str(), w.clientWidth, w.clientHeight,
-                w.background.red, w.background.green, w.background.blue);
+                w.background.red, w.background.green, w.background.blue, w.fontPixels);
 }
 
 void writeControls() {
