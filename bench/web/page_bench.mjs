@@ -9,7 +9,7 @@
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
 // - the site's size: at most 400 kB.
-import { mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -20,7 +20,7 @@ const rounds = Number(roundsText);
 process.env.WEB_SITE = resolve(buildDir, 'web/site');
 process.env.WINDOW_DESCRIPTION = resolve(buildDir, 'tests/web/window_description.json');
 const { launchBrowser } = await import('../../tests/web/lib/browser.mjs');
-const { serveFolder } = await import('../../tests/web/lib/site_server.mjs');
+const { folderBytes, serveFolder } = await import('../../tests/web/lib/site_server.mjs');
 const { pressAlt, typeInto } = await import('../../tests/web/lib/keys.mjs');
 const description = JSON.parse(await readFile(process.env.WINDOW_DESCRIPTION, 'utf8'));
 
@@ -79,15 +79,6 @@ async function pressTimes(browser, origin, letter, inputs, count) {
   }
   await page.close();
   return times;
-}
-
-async function folderBytes(folder) {
-  let sum = 0;
-  for (const entry of await readdir(folder, { withFileTypes: true })) {
-    const path = join(folder, entry.name);
-    sum += entry.isDirectory() ? await folderBytes(path) : (await stat(path)).size;
-  }
-  return sum;
 }
 
 const bareFolder = await mkdtemp(join(tmpdir(), 'bare-page-'));

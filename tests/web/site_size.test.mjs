@@ -2,24 +2,13 @@
 // most 400 kB uncompressed: the built folder, and the files the server
 // answers a first visit with, each counted once.
 import assert from 'node:assert/strict';
-import { readdir, stat } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, it } from 'node:test';
 
 import { launchBrowser, openWindow } from './lib/browser.mjs';
 import { siteFolder } from './lib/description.mjs';
-import { serveFolder } from './lib/site_server.mjs';
+import { folderBytes, serveFolder } from './lib/site_server.mjs';
 
 const limit = 400 * 1000;
-
-async function folderBytes(folder) {
-  let sum = 0;
-  for (const entry of await readdir(folder, { withFileTypes: true })) {
-    const path = join(folder, entry.name);
-    sum += entry.isDirectory() ? await folderBytes(path) : (await stat(path)).size;
-  }
-  return sum;
-}
 
 let server, browser;
 after(async () => {

@@ -1,7 +1,7 @@
 // Serves a folder of static files on 127.0.0.1 at a port the system picks,
 // as any static web host would; it can be stopped to take the network away.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, readdir, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
 const types = {
@@ -47,4 +47,14 @@ export async function serveFolder(folder) {
       server.close(resolve);
     }),
   };
+}
+
+// The bytes of all files in the folder and below it.
+export async function folderBytes(folder) {
+  let sum = 0;
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    sum += entry.isDirectory() ? await folderBytes(path) : (await stat(path)).size;
+  }
+  return sum;
 }
