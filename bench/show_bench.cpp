@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "rtl/show_number.h"
 
@@ -28,11 +29,32 @@ void BM_ShowNumberTypical(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowNumberTypical);
 
+// Magnitudes beyond the short exact path (below 2^-60 or from 2^64 on), whose
+// digits come from big integers: from just past it to the ends of the range.
+struct Extreme {
+    rtl::Extended value;
+    const char* name;
+};
+const std::array<Extreme, 8> extremes = {{
+    {1e20, "1e20"}, {1e-20, "1e-20"}, {1e100, "1e100"}, {1e-100, "1e-100"},
+    {std::numeric_limits<double>::max(), "largest double"},
+    {std::numeric_limits<double>::denorm_min(), "smallest double"},
+    {std::numeric_limits<rtl::Extended>::max(), "largest extended"},
+    {std::numeric_limits<rtl::Extended>::denorm_min(), "smallest extended"},
+}};
+
+void BM_ShowNumberExtremes(benchmark::State& state) {
+    const Extreme& extreme = extremes[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(rtl::showNumber(extreme.value, 2, U','));
+    state.SetLabel(extreme.name);
+}
+BENCHMARK(BM_ShowNumberExtremes)->DenseRange(0, extremes.size() - 1);
+
 void BM_SnprintfExponentTypical(benchmark::State& state) {
     char text[64];
     for (auto _ : state) {
         for (const Typical& t : typical) {
-            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", t.value));
+            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", static_cast<long double>(static_cast<double>(t.value))));
             benchmark::ClobberMemory();
         }
     }

@@ -1,7 +1,6 @@
 #include "calc/damage.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "calc/inputs.h"
@@ -43,7 +42,7 @@ void showNoDamage(Window& window) {
 // quotient is taken to the digits a field can show.
 void showHits(Window& window, double HP, double Schaden) {
     const double Schlaege = rtl::store(rtl::divide(HP, Schaden));
-    const Extended hits = std::ceil(rtl::roundToSignificant(Schlaege, shownDigits));
+    const Extended hits = rtl::ceil(rtl::roundToSignificant(Schlaege, shownDigits));
     showIn(window, Field::ESchlaege, hits, 0);
 }
 

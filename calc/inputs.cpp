@@ -24,7 +24,7 @@ void applyLimits(Window& window, std::span<const Input> inputs) {
     }
 }
 
-void showIn(Window& window, Field field, long double value, int decimals) {
+void showIn(Window& window, Field field, rtl::Extended value, int decimals) {
     window.setText(field, rtl::showNumber(value, decimals, window.decimalSeparator()));
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/window.h"
+#include "rtl/extended.h"
 
 namespace calc {
 
@@ -27,6 +28,6 @@ void readInputs(const Window& window, std::span<const Input> inputs);
 void applyLimits(Window& window, std::span<const Input> inputs);
 
 // Writes a value with the given number of decimals.
-void showIn(Window& window, Field field, long double value, int decimals);
+void showIn(Window& window, Field field, rtl::Extended value, int decimals);
 
 }  // namespace calc

@@ -120,7 +120,7 @@ inline constexpr std::array<Footnote, 1> footnotes = {{{"ESchadenStreuung", "Lab
 
 // The control of that name; the name must be in the table.
 constexpr const Control& control(std::string_view name) {
-    return *std::ranges::find_if(controls, [&](const Control& c) { return name == c.name; });
+    return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return name == c.name; });
 }
 
 // The label that names a field stands above it: in the same column, the

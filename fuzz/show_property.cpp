@@ -5,11 +5,13 @@
 #include <exception>
 #include <string>
 
+#include "extended_bits.h"
 #include "finding.h"
 #include "nearest_binary.h"
 #include "read_property.h"
 #include "reference_read.h"
 #include "reference_show.h"
+#include "rtl/extended_layout.h"
 #include "rtl/show_number.h"
 
 namespace fuzz {
@@ -18,6 +20,21 @@ namespace {
 constexpr int shownDecimals[] = {0, 2};
 constexpr int calculationSignificant = 10;
 
+// The reference computes in the hardware's long double, the code under test in
+// rtl::Extended, which may be the software type: values pass by their fields.
+rtl::Extended underTest(long double value) {
+    const ref::ExtendedBits bits = ref::bitsOf(value);
+    const auto sign = static_cast<std::uint16_t>(bits.negative ? rtl::x87::signBit : 0);
+    return rtl::x87::fromFields(bits.significand, static_cast<std::uint16_t>(sign | bits.biasedExponent));
+}
+
+long double fromUnderTest(rtl::Extended value) {
+    const rtl::x87::Fields fields = rtl::x87::fieldsOf(value);
+    return ref::fromBits({(fields.signAndExponent & rtl::x87::signBit) != 0,
+                          static_cast<std::uint16_t>(fields.signAndExponent & rtl::x87::exponentMask),
+                          fields.significand});
+}
+
 std::string valueInput(long double value, int decimals, SeparatorForm separator) {
     return "value " + describe(value) + ", decimals " + std::to_string(decimals) + ", separator " +
            quoted(separator.utf8);
@@ -25,7 +42,7 @@ std::string valueInput(long double value, int decimals, SeparatorForm separator)
 
 std::string productionShow(long double value, int decimals, SeparatorForm separator) {
     try {
-        return rtl::showNumber(value, decimals, separator.code);
+        return rtl::showNumber(underTest(value), decimals, separator.code);
     } catch (const std::exception& e) {
         reportFinding("showing throws", valueInput(value, decimals, separator) + "\nwhat() " + quoted(e.what()));
     } catch (...) {
@@ -67,7 +84,7 @@ void checkRoundToSignificant(long double value, int significant) {
     const long double expected = rounded.negative ? -magnitude : magnitude;
     long double got = 0;
     try {
-        got = rtl::roundToSignificant(value, significant);
+        got = fromUnderTest(rtl::roundToSignificant(underTest(value), significant));
     } catch (...) {
         reportFinding("roundToSignificant throws", "value " + describe(value));
     }

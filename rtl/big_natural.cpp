@@ -13,6 +13,12 @@ constexpr std::uint32_t smallPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1
                                               1000000000};
 constexpr int largestSmallPower = 9;
 
+// Powers of five that fit a limb, 5^0 to 5^13.
+constexpr std::uint32_t smallPowersOfFive[] = {1,       5,        25,        125,       625,        3125,      15625,
+                                               78125,   390625,   1953125,   9765625,   48828125,   244140625,
+                                               1220703125};
+constexpr int largestSmallPowerOfFive = 13;
+
 }  // namespace
 
 BigNatural BigNatural::fromDigits(std::string_view digits) {
@@ -32,12 +38,15 @@ int BigNatural::bitLength() const {
     return static_cast<int>(limbs_.size() - 1) * limbBits + std::bit_width(limbs_.back());
 }
 
-BigNatural& BigNatural::multiplyByPowerOfTen(int exponent) {
-    for (; exponent > 0; exponent -= largestSmallPower) {
-        multiplyAdd(smallPowersOfTen[std::min(exponent, largestSmallPower)], 0);
+BigNatural& BigNatural::multiplyByPowerOfFive(int exponent) {
+    for (; exponent > 0; exponent -= largestSmallPowerOfFive) {
+        multiplyAdd(smallPowersOfFive[std::min(exponent, largestSmallPowerOfFive)], 0);
     }
     return *this;
 }
+
+// 10^n = 5^n × 2^n: more factors to a limb, and a shorter number to multiply.
+BigNatural& BigNatural::multiplyByPowerOfTen(int exponent) { return multiplyByPowerOfFive(exponent).shiftLeft(exponent); }
 
 BigNatural& BigNatural::shiftLeft(int bits) {
     if (limbs_.empty() || bits == 0) return *this;
@@ -74,6 +83,20 @@ int compare(const BigNatural& a, const BigNatural& b) {
         if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
     }
     return 0;
+}
+
+SmallQuotient smallQuotient(BigNatural numerator, BigNatural denominator, int bits) {
+    denominator.shiftLeft(bits - 1);
+    Wide quotient = 0;
+    for (int bit = 0; bit < bits; ++bit) {
+        if (bit > 0) numerator.shiftLeft(1);
+        quotient <<= 1;
+        if (compare(numerator, denominator) >= 0) {
+            numerator.subtract(denominator);
+            quotient |= 1;
+        }
+    }
+    return {quotient, !numerator.isZero()};
 }
 
 void BigNatural::multiplyAdd(std::uint32_t factor, std::uint32_t addend) {

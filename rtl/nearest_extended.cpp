@@ -12,8 +12,6 @@
 namespace rtl {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 using x87::maxExponent;
 using x87::minExponent;
 using x87::significandBits;
@@ -43,22 +41,13 @@ int bitWidth(Wide value) {
     return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
 }
 
-// numerator / denominator as a multiple of 2^exponent; the quotient must be below
-// 2^quotientBits. Bit by bit, shifting the remainder past a fixed divisor, since
-// only these few quotient bits are wanted.
-Scaled divide(BigNatural numerator, BigNatural denominator, int exponent) {
+// numerator / denominator as a multiple of 2^exponent; the quotient must be
+// below 2^quotientBits.
+Scaled scaledQuotient(BigNatural numerator, BigNatural denominator, int exponent) {
     numerator.shiftLeft(std::max(0, -exponent));
-    denominator.shiftLeft(std::max(0, exponent) + quotientBits - 1);
-    Wide quotient = 0;
-    for (int bit = 0; bit < quotientBits; ++bit) {
-        if (bit > 0) numerator.shiftLeft(1);
-        quotient <<= 1;
-        if (compare(numerator, denominator) >= 0) {
-            numerator.subtract(denominator);
-            quotient |= 1;
-        }
-    }
-    return {quotient, exponent, !numerator.isZero()};
+    denominator.shiftLeft(std::max(0, exponent));
+    const SmallQuotient quotient = smallQuotient(std::move(numerator), std::move(denominator), quotientBits);
+    return {quotient.value, exponent, quotient.inexact};
 }
 
 // Keeps 64 significant bits, fewer for a subnormal value, to nearest, ties to even.
@@ -101,7 +90,7 @@ Extended nearestExtended(std::string_view digits, long long exponent) {
     // quotient has at most quotientBits bits, one or two below the last kept one.
     const int topEstimate = numerator.bitLength() - denominator.bitLength();
     const int unit = std::max(topEstimate, minExponent) - (quotientBits - 1);
-    return round(divide(std::move(numerator), std::move(denominator), unit));
+    return round(scaledQuotient(std::move(numerator), std::move(denominator), unit));
 }
 
 }  // namespace rtl

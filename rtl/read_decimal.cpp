@@ -4,7 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "rtl/nearest_extended.h"
 
@@ -63,8 +64,8 @@ private:
 };
 
 // The digits as "<digits>e<exponent>" ("<digits>" for exponent 0), which the
-// standard conversion reads the same under every locale. A plain integer is
-// read where it stands.
+// conversion reads the same under every locale. A plain integer is read where
+// it stands.
 class PlainText {
 public:
     explicit PlainText(const Digits& digits) : exponent_(digits.exponent) {
@@ -90,7 +91,13 @@ public:
     std::string_view digits() const { return digits_; }
     long long exponent() const { return exponent_; }
 
-    std::errc read(double& value) const { return std::from_chars(digits_.data(), end_, value).ec; }
+    // The nearest double, correctly rounded however many digits there are:
+    // infinity beyond the double range, possibly zero below it.
+    double read() const {
+        double value = 0;
+        fast_float::from_chars(digits_.data(), end_, value);
+        return value;
+    }
 
 private:
     std::string_view digits_;
@@ -110,7 +117,7 @@ Conversion fits(double magnitude, bool negative) {
 Range rangeBeyondDouble(const Digits& digits, const PlainText& plain) {
     constexpr long long largestExtendedOrder = 4933;
     if (digits.order() < largestExtendedOrder) return Range::beyondDouble;
-    return std::isinf(nearestExtended(plain.digits(), plain.exponent())) ? Range::beyondExtended : Range::beyondDouble;
+    return isInf(nearestExtended(plain.digits(), plain.exponent())) ? Range::beyondExtended : Range::beyondDouble;
 }
 
 }  // namespace
@@ -119,10 +126,8 @@ Conversion toDouble(const DecimalText& decimal) {
     const Digits digits(decimal);
     if (digits.size() == 0) return fits(0.0, decimal.negative);  // a lone separator, or only zeros
     const PlainText plain(digits);
-    double magnitude = 0;
-    if (plain.read(magnitude) == std::errc{}) return fits(magnitude, decimal.negative);
-    // Out of range: rounded to zero when small, to infinity when large.
-    if (digits.order() <= 0) return fits(0.0, decimal.negative);
+    const double magnitude = plain.read();
+    if (!std::isinf(magnitude)) return fits(magnitude, decimal.negative);
     return {rangeBeyondDouble(digits, plain)};
 }
 

@@ -1,17 +1,17 @@
 #include "rtl/show_digits.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 
+#include "rtl/big_natural.h"
 #include "rtl/extended_layout.h"
 
 namespace rtl {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
-// The widest fraction the exact path handles: ten times its numerator must
+// The widest fraction the short path handles: ten times its numerator must
 // still fit in 128 bits.
 constexpr int maxFractionBits = 124;
 
@@ -24,9 +24,9 @@ struct Binary {
 
 Binary unpack(Extended value) {
     const x87::Fields fields = x87::fieldsOf(value);
-    const int biased = std::max(fields.signAndExponent & 0x7FFF, 1);  // subnormals share the lowest exponent
+    const int biased = std::max(fields.signAndExponent & x87::exponentMask, 1);  // subnormals share the lowest exponent
     return {fields.significand, biased - x87::exponentBias - (x87::significandBits - 1),
-            (fields.signAndExponent & 0x8000) != 0};
+            (fields.signAndExponent & x87::signBit) != 0};
 }
 
 // Adds one at digit `last`, carrying to the left.
@@ -49,20 +49,23 @@ struct LongDigits {
     int length = 0;
     int exponent = -1;
     bool sticky = false;
+
+    // Starts the digits with an integer's, which fixes the exponent.
+    void startWith(std::uint64_t integer) {
+        length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, integer).ptr - digits);
+        exponent = length - 1;
+    }
 };
 
-// Integer part by the library's integer conversion, then fraction digits by
-// multiplying the fraction's numerator by ten.
-LongDigits expand(const Binary& binary) {
+// Values from 2^-60 to below 2^64: the integer part by the integer conversion,
+// then fraction digits by multiplying the fraction's numerator by ten.
+LongDigits expandShort(const Binary& binary) {
     LongDigits out;
     const int fractionBits = -binary.exponent;
     const Wide mask = (Wide{1} << fractionBits) - 1;
     Wide fraction = binary.significand & mask;
     const std::uint64_t integer = fractionBits >= 64 ? 0 : binary.significand >> fractionBits;
-    if (integer != 0) {
-        out.length = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, integer).ptr - out.digits);
-        out.exponent = out.length - 1;
-    }
+    if (integer != 0) out.startWith(integer);
     while (out.length < LongDigits::count && fraction != 0) {
         fraction *= 10;
         const char digit = static_cast<char>('0' + static_cast<int>(fraction >> fractionBits));
@@ -75,6 +78,42 @@ LongDigits expand(const Binary& binary) {
     }
     out.sticky = fraction != 0 || (out.length > LongDigits::count && out.digits[LongDigits::count] != '0');
     std::fill(out.digits + std::min(out.length, LongDigits::count), out.digits + LongDigits::count, '0');
+    return out;
+}
+
+// floor(log10(2^power)), exact for |power| below 16500.
+int decimalOrderOfPowerOfTwo(int power) {
+    constexpr std::int64_t log10Of2Scaled = 1292913986;  // log10(2) × 2^32
+    return static_cast<int>((power * log10Of2Scaled) >> 32);
+}
+
+// Every other value, large integers and tiny fractions alike: the value times
+// a power of ten that leaves 19 or 20 integer digits, as an exact quotient of
+// big integers. Slower (up to some hundred microseconds at the exponent
+// extremes), but these values are rare.
+LongDigits expandLong(const Binary& binary) {
+    constexpr int quotientBits = 67;  // 10^20 < 2^67
+    constexpr std::uint64_t tenTo19 = 10'000'000'000'000'000'000u;
+    // 10^order <= value < 10^(order + 2), so value × 10^(18 - order) has 19 or 20 digits.
+    const int order = decimalOrderOfPowerOfTwo(binary.exponent + std::bit_width(binary.significand) - 1);
+    const int scale = DecimalDigits::count - order;
+    // value × 10^scale = significand × 5^scale × 2^twos, with the twos on one side only.
+    const int twos = binary.exponent + scale;
+    BigNatural numerator(binary.significand);
+    numerator.multiplyByPowerOfFive(std::max(scale, 0)).shiftLeft(std::max(twos, 0));
+    BigNatural denominator(1);
+    denominator.multiplyByPowerOfFive(std::max(-scale, 0)).shiftLeft(std::max(-twos, 0));
+    SmallQuotient quotient = smallQuotient(std::move(numerator), std::move(denominator), quotientBits);
+    int shift = -scale;  // value = quotient × 10^shift
+    if (quotient.value >= tenTo19) {
+        quotient.inexact = quotient.inexact || quotient.value % 10 != 0;
+        quotient.value /= 10;
+        ++shift;
+    }
+    LongDigits out;
+    out.startWith(static_cast<std::uint64_t>(quotient.value));
+    out.exponent += shift;
+    out.sticky = quotient.inexact;
     return out;
 }
 
@@ -102,26 +141,8 @@ DecimalDigits zero(bool negative) {
 DecimalDigits decimalDigits(Extended value) {
     const Binary binary = unpack(value);
     if (binary.significand == 0) return zero(binary.negative);
-    if (binary.exponent > 0 || binary.exponent < -maxFractionBits) return decimalDigitsByLibrary(value);
-    return roundToEighteen(expand(binary), binary.negative);
-}
-
-// The library writes "-d.ddddddddddddddddde+dd"; its digits and exponent are
-// taken over as they stand.
-DecimalDigits decimalDigitsByLibrary(Extended value) {
-    char text[48];
-    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
-                                    DecimalDigits::count - 1).ptr;
-    const char* p = text;
-    DecimalDigits number;
-    number.negative = *p == '-';
-    if (number.negative) ++p;
-    number.digits[0] = *p;
-    std::copy_n(p + 2, DecimalDigits::count - 1, number.digits.begin() + 1);
-    p += DecimalDigits::count + 2;  // past the digits, the point and the 'e'
-    if (*p == '+') ++p;
-    std::from_chars(p, end, number.exponent);
-    return number;
+    const bool isShort = binary.exponent <= 0 && binary.exponent >= -maxFractionBits;
+    return roundToEighteen(isShort ? expandShort(binary) : expandLong(binary), binary.negative);
 }
 
 void roundToDigits(DecimalDigits& number, int kept) {

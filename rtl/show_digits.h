@@ -20,13 +20,10 @@ struct DecimalDigits {
     bool operator==(const DecimalDigits&) const = default;
 };
 
-// The finite value correctly rounded to 18 significant digits, ties to even.
-// Values from 2^-60 to below 2^64 take an exact integer path; all others go
-// through decimalDigitsByLibrary.
+// The finite value correctly rounded to 18 significant digits, ties to even,
+// from the value's bits alone. Values from 2^-60 to below 2^64 take a short
+// exact path in 128-bit integers; all others an exact one in big integers.
 DecimalDigits decimalDigits(Extended value);
-
-// The same result from the standard library's correctly rounded conversion.
-DecimalDigits decimalDigitsByLibrary(Extended value);
 
 // Keeps the first `kept` digits and rounds at the next one, halves away from
 // zero; a carry out of the first digit raises the exponent. Keeping no digits

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 #include "rtl/nearest_extended.h"
@@ -15,7 +14,7 @@ constexpr int shownSignificant = 10;
 constexpr int largestFixedExponent = 9;  // at most 10 digits before the separator
 
 std::string nonFinite(Extended value) {
-    if (std::isnan(value)) return "NAN";
+    if (isNan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -63,7 +62,7 @@ Extended readBack(const DecimalDigits& number) {
 }  // namespace
 
 std::string showNumber(Extended value, int decimals, Separator separator) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (!isFinite(value)) return nonFinite(value);
     decimals = std::max(decimals, 0);
     DecimalDigits number = decimalDigits(value);
     roundToDigits(number, std::min(shownSignificant, number.exponent + 1 + decimals));
@@ -74,7 +73,7 @@ std::string showNumber(Extended value, int decimals, Separator separator) {
 }
 
 Extended roundToSignificant(Extended value, int significant) {
-    if (!std::isfinite(value) || value == 0) return value;
+    if (!isFinite(value) || value == 0) return value;
     DecimalDigits number = decimalDigits(value);
     roundToDigits(number, std::clamp(significant, 1, DecimalDigits::count));
     return readBack(number);

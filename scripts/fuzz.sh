@@ -13,7 +13,7 @@ jobs=${2:-$cores}
 if [ "$jobs" -gt "$cores" ]; then jobs=$cores; fi
 if [ "$jobs" -lt 1 ]; then jobs=1; fi
 
-packages=(clang libclang-rt-14-dev cmake ninja-build)
+packages=(clang libclang-rt-14-dev cmake ninja-build libfast-float-dev)
 scripts/install-packages.sh "${packages[@]}"
 
 build=build-fuzz

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++-mingw-w64-x86-64-posix cmake ninja-build googletest
+  g++-mingw-w64-x86-64-posix cmake ninja-build googletest libfast-float-dev
   nsis
   wine wine64 fonts-wine
   xvfb xauth

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libfast-float-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian
 )

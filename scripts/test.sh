@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs all tests: the Linux build, the same tests under
-# AddressSanitizer/LeakSanitizer/UBSan, the Windows build under Wine, and a
-# bounded fuzz run.
+# AddressSanitizer/LeakSanitizer/UBSan, the core with the software extended
+# type (on x86 and on 64-bit ARM under qemu), the Windows build under Wine, and
+# a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -27,6 +28,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
   run_tests build-sanitize
+
+# The core with the software extended type: on x86, where the number fuzz
+# stream checks it against the x87 reference, and on 64-bit ARM under qemu.
+scripts/setup.sh build-soft -DSOFT_EXTENDED=ON -DCORE_ONLY=ON
+run_tests build-soft
+scripts/setup-arm.sh build-arm
+run_tests build-arm
 
 # The Windows program and its tests, under Wine on a virtual X server.
 scripts/setup-windows.sh build-win

@@ -2,24 +2,23 @@
 // the largest value and beyond, subnormals, and digits far past the last bit.
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "rtl/nearest_extended.h"
 #include "tests/decimal_digits.h"
+#include "tests/extended_values.h"
 
 namespace {
 
 using rtl::Extended;
 
-constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
-constexpr Extended smallestSubnormal = std::numeric_limits<Extended>::denorm_min();
+const Extended infinity = std::numeric_limits<Extended>::infinity();
+const Extended smallestSubnormal = std::numeric_limits<Extended>::denorm_min();
+const Extended smallestNormal = std::numeric_limits<Extended>::min();
+const Extended largestValue = std::numeric_limits<Extended>::max();
 
 // digits × 10^exponent.
 struct Decimal {
@@ -27,6 +26,10 @@ struct Decimal {
     long long exponent = 0;
 };
 
+using test::bits;
+using test::exactly;
+using test::nextTowardZero;
+using test::sameBits;
 using test::timesPower;
 
 // odd × 2^power written exactly: odd × 5^-power × 10^power for a negative power.
@@ -58,32 +61,25 @@ struct Case {
     Extended expected;
 };
 
-std::string hex(Extended value) {
-    char out[48];
-    std::snprintf(out, sizeof out, "%La", value);
-    return out;
-}
-
 void expectNearest(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const Extended got = rtl::nearestExtended(c.decimal.digits, c.decimal.exponent);
-        EXPECT_EQ(std::memcmp(&got, &c.expected, 10), 0)
-            << c.what << ": got " << hex(got) << ", expected " << hex(c.expected);
+        EXPECT_TRUE(sameBits(got, c.expected)) << c.what << ": got " << bits(got) << ", expected " << bits(c.expected);
     }
 }
 
 TEST(NearestExtended, ExactAndRoundedValues) {
     expectNearest({
-        {"one", {"1", 0}, 1.0L},
-        {"leading and trailing zeros", {"000125000", -5}, 1.25L},
-        {"zero", {"000", 4999}, 0.0L},
-        {"no digits", {"", 0}, 0.0L},
-        {"a tenth", {"1", -1}, 0x1.999999999999999ap-4L},
-        {"just above an integer", {"300000000000000001", -17}, 0x1.800000000000005cp+1L},
-        {"3.0000000001", {"30000000001", -10}, 0x1.8000000036f9bfb4p+1L},
-        {"large exponent", {"123456789012345678", 3983}, 0x1.02ec951b76b07114p+13288L},
-        {"small exponent", {"123456789012345678", -4017}, 0x1.81c72356e89b71c2p-13288L},
-        {"2^64 - 1 needs all 64 bits", {"18446744073709551615", 0}, 0x1.fffffffffffffffep+63L},
+        {"one", {"1", 0}, 1},
+        {"leading and trailing zeros", {"000125000", -5}, 1.25},
+        {"zero", {"000", 4999}, 0},
+        {"no digits", {"", 0}, 0},
+        {"a tenth", {"1", -1}, exactly(0x1.999999999999999ap-4L)},
+        {"just above an integer", {"300000000000000001", -17}, exactly(0x1.800000000000005cp+1L)},
+        {"3.0000000001", {"30000000001", -10}, exactly(0x1.8000000036f9bfb4p+1L)},
+        {"large exponent", {"123456789012345678", 3983}, exactly(0x1.02ec951b76b07114p+13288L)},
+        {"small exponent", {"123456789012345678", -4017}, exactly(0x1.81c72356e89b71c2p-13288L)},
+        {"2^64 - 1 needs all 64 bits", {"18446744073709551615", 0}, exactly(0x1.fffffffffffffffep+63L)},
     });
 }
 
@@ -92,12 +88,12 @@ TEST(NearestExtended, ExactAndRoundedValues) {
 TEST(NearestExtended, TiesGoToEven) {
     const Decimal above2To64 = {"18446744073709551617", 0};  // 2^64 + 1
     expectNearest({
-        {"2^64 + 1", above2To64, 0x1p+64L},
-        {"2^64 + 3", {"18446744073709551619", 0}, 0x1.0000000000000004p+64L},
-        {"2^64 + 1, then a far digit", justAbove(above2To64, 6000), 0x1.0000000000000002p+64L},
-        {"2^64 + 1, less a far digit", justBelow(above2To64, 6000), 0x1p+64L},
-        {"3 × 10^27: 65 bits, the last one set", {"3", 27}, 0x1.363156bbee3016d8p+91L},
-        {"just below 3 × 10^27", justBelow({"3", 27}), 0x1.363156bbee3016d6p+91L},
+        {"2^64 + 1", above2To64, exactly(0x1p+64L)},
+        {"2^64 + 3", {"18446744073709551619", 0}, exactly(0x1.0000000000000004p+64L)},
+        {"2^64 + 1, then a far digit", justAbove(above2To64, 6000), exactly(0x1.0000000000000002p+64L)},
+        {"2^64 + 1, less a far digit", justBelow(above2To64, 6000), exactly(0x1p+64L)},
+        {"3 × 10^27: 65 bits, the last one set", {"3", 27}, exactly(0x1.363156bbee3016d8p+91L)},
+        {"just below 3 × 10^27", justBelow({"3", 27}), exactly(0x1.363156bbee3016d6p+91L)},
     });
 }
 
@@ -106,13 +102,13 @@ TEST(NearestExtended, LargestValueAndBeyond) {
     const Decimal threshold = binary("36893488147419103231", 16319);        // halfway to 2^16384
     const Decimal belowLargest = binary("36893488147419103229", 16319);     // halfway to its lower neighbour
     expectNearest({
-        {"the largest value", largest, LDBL_MAX},
+        {"the largest value", largest, largestValue},
         {"halfway above it", threshold, infinity},
-        {"just below halfway", justBelow(threshold), LDBL_MAX},
-        {"halfway, less a far digit", justBelow(threshold, 6000), LDBL_MAX},
+        {"just below halfway", justBelow(threshold), largestValue},
+        {"halfway, less a far digit", justBelow(threshold, 6000), largestValue},
         {"halfway, then a far digit", justAbove(threshold, 6000), infinity},
-        {"halfway below it goes to the even neighbour", belowLargest, std::nextafter(LDBL_MAX, 0.0L)},
-        {"10^4932", {"1", 4932}, 0x1.ae596552b8fded9ap+16383L},
+        {"halfway below it goes to the even neighbour", belowLargest, nextTowardZero(largestValue)},
+        {"10^4932", {"1", 4932}, exactly(0x1.ae596552b8fded9ap+16383L)},
         {"4933 integer digits above the largest", {"99", 4931}, infinity},
         {"10^4933", {"1", 4933}, infinity},
         {"10^4999 with leading zeros", {"0000001", 4999}, infinity},
@@ -125,18 +121,18 @@ TEST(NearestExtended, SubnormalsRoundToEven) {
     const Decimal twoAndAHalf = binary("5", -16446);
     const Decimal belowNormal = binary("18446744073709551615", -16446);  // halfway to the smallest normal
     expectNearest({
-        {"half the smallest", half, 0.0L},
+        {"half the smallest", half, 0},
         {"just above half the smallest", justAbove(half), smallestSubnormal},
-        {"just below half the smallest", justBelow(half), 0.0L},
-        {"1.5 × the smallest", oneAndAHalf, 0x1p-16444L},
-        {"2.5 × the smallest", twoAndAHalf, 0x1p-16444L},
-        {"just above 2.5 × the smallest", justAbove(twoAndAHalf), 0x3p-16445L},
-        {"a subnormal from few digits", {"123456789012345678", -4957}, 0x7e2b59226p-16445L},
+        {"just below half the smallest", justBelow(half), 0},
+        {"1.5 × the smallest", oneAndAHalf, exactly(0x1p-16444L)},
+        {"2.5 × the smallest", twoAndAHalf, exactly(0x1p-16444L)},
+        {"just above 2.5 × the smallest", justAbove(twoAndAHalf), exactly(0x3p-16445L)},
+        {"a subnormal from few digits", {"123456789012345678", -4957}, exactly(0x7e2b59226p-16445L)},
         {"2 × 10^-4951", {"2", -4951}, smallestSubnormal},
-        {"10^-4951", {"1", -4951}, 0.0L},
-        {"9 × 10^-4952", {"9", -4952}, 0.0L},
-        {"halfway to the smallest normal", belowNormal, LDBL_MIN},
-        {"just below it", justBelow(belowNormal), std::nextafter(LDBL_MIN, 0.0L)},
+        {"10^-4951", {"1", -4951}, 0},
+        {"9 × 10^-4952", {"9", -4952}, 0},
+        {"halfway to the smallest normal", belowNormal, smallestNormal},
+        {"just below it", justBelow(belowNormal), nextTowardZero(smallestNormal)},
     });
 }
 

@@ -11,6 +11,7 @@
 #include "rtl/extended.h"
 #include "rtl/failure.h"
 #include "rtl/random.h"
+#include "tests/extended_values.h"
 
 namespace {
 
@@ -29,20 +30,20 @@ TEST(Divide, FailsOnZeroDivisor) {
     struct Case { Extended a, b; std::optional<std::string> failure; };
     const Case cases[] = {
         {1, 0, "Gleitkommadivision durch Null"},
-        {-7, -0.0L, "Gleitkommadivision durch Null"},
+        {-7, -0.0, "Gleitkommadivision durch Null"},
         {0, 0, "Ungültige Gleitkommaoperation"},
-        {-0.0L, 0, "Ungültige Gleitkommaoperation"},
+        {-0.0, 0, "Ungültige Gleitkommaoperation"},
         {0, 5, std::nullopt},
-        {LDBL_MAX, LDBL_MIN, std::nullopt},  // overflows to infinity; storing it fails later
+        {std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::min(), std::nullopt},  // overflows to infinity; storing it fails later
     };
     for (const Case& c : cases) {
         EXPECT_EQ(failureOf([&] { rtl::divide(c.a, c.b); }), c.failure) << double(c.a) << " / " << double(c.b);
     }
-    EXPECT_EQ(rtl::divide(1, 3), 1.0L / 3);
+    EXPECT_EQ(rtl::divide(1, 3), Extended{1} / 3);
 }
 
 TEST(Store, FailsOnlyBeyondTheDoubleRange) {
-    const Extended justBelowRoundingToInfinity = std::nextafter(Extended{DBL_MAX} + Extended{DBL_MAX} * DBL_EPSILON / 4, 0.0L);
+    const Extended justBelowRoundingToInfinity = test::nextTowardZero(Extended{DBL_MAX} + Extended{DBL_MAX} * DBL_EPSILON / 4);
     struct Case { Extended value; std::optional<std::string> failure; };
     const Case cases[] = {
         {Extended{DBL_MAX}, std::nullopt},
@@ -50,15 +51,15 @@ TEST(Store, FailsOnlyBeyondTheDoubleRange) {
         {Extended{DBL_MAX} * 2, "Gleitkommaüberlauf"},
         {-Extended{DBL_MAX} * 2, "Gleitkommaüberlauf"},
         {std::numeric_limits<Extended>::infinity(), "Gleitkommaüberlauf"},
-        {1e-4000L, std::nullopt},
+        {test::nearest("1e-4000"), std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(failureOf([&] { rtl::store(c.value); }), c.failure) << static_cast<long double>(c.value);
+        EXPECT_EQ(failureOf([&] { rtl::store(c.value); }), c.failure) << test::bits(c.value);
     }
     EXPECT_EQ(rtl::store(justBelowRoundingToInfinity), DBL_MAX);
-    EXPECT_EQ(rtl::store(1e-4000L), 0.0);
-    EXPECT_EQ(rtl::store(Extended{DBL_TRUE_MIN} * 0.75L), DBL_TRUE_MIN);  // nearest double, no failure
-    EXPECT_EQ(rtl::store(1.0L / 3), 1.0 / 3);
+    EXPECT_EQ(rtl::store(test::nearest("1e-4000")), 0.0);
+    EXPECT_EQ(rtl::store(Extended{DBL_TRUE_MIN} * 0.75), DBL_TRUE_MIN);  // nearest double, no failure
+    EXPECT_EQ(rtl::store(Extended{1} / 3), 1.0 / 3);
 }
 
 TEST(Separator, FirstCharacterOfTheSettingOrFullStop) {
@@ -93,9 +94,9 @@ TEST(ClockRandom, DrawsEveryValueInRangeAndNoOther) {
 // The compile-time check pins the format; this one the processor's precision
 // setting at run time, which a platform may lower to double's 53 bits.
 TEST(Extended, ArithmeticKeepsAllSixtyFourBits) {
-    volatile Extended one = 1;
-    volatile Extended lastBit = 0x1p-63L;
-    EXPECT_EQ(one + lastBit - one, lastBit);
+    volatile double one = 1;
+    volatile double lastBit = 0x1p-63;
+    EXPECT_EQ(Extended{one} + lastBit - one, lastBit);
 }
 
 }  // namespace
