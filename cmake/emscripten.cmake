@@ -4,6 +4,9 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Memory grows as a program needs it: a test's big numbers, a pasted megabyte.
+add_link_options(-sALLOW_MEMORY_GROWTH)
+
 # Debian's emscripten finds its JavaScript helpers only through NODE_PATH when
 # node comes from another package: every link step gets it.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs emscripten, the font subsetter, python3 and chromium (Debian 12, as
-# root), then configures and builds the page into BUILD_DIR/web/site/.
+# root), then configures the browser's build in BUILD_DIR and builds the page
+# into BUILD_DIR/web/site/ (`cmake --build BUILD_DIR` builds the core's tests
+# there as well).
 # Usage: scripts/setup-web.sh BUILD_DIR [extra CMake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +21,4 @@ export NODE_PATH=/usr/share/nodejs
 build_dir=$1
 shift
 emcmake cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "$(nproc)" --target site

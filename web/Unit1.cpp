@@ -52,25 +52,8 @@ TForm1::TForm1()
 }
 
 void TForm1::buildWindow() {
-    using namespace web;
-    document().set("title", std::string(form::window.title));
-    val frame = create("main", document()["body"]);
-    frame.set("className", std::string("window"));
-    val bar = create("h1", frame);
-    bar.set("id", std::string(form::window.name) + "-title");
-    bar.set("className", std::string("titlebar"));
-    bar.set("textContent", std::string(form::window.title));
-    val client = create("div", frame);
-    client.set("id", std::string(form::window.name));
-    client.set("className", std::string("client"));
-    client.call<void>("setAttribute", std::string("role"), std::string("group"));
-    client.call<void>("setAttribute", std::string("aria-labelledby"), std::string(form::window.name) + "-title");
-    setStyle(client, "width", px(form::window.clientWidth));
-    setStyle(client, "height", px(form::window.clientHeight));
-    setStyle(client, "background-color", cssColour(form::window.background));
-    setStyle(client, "font-family", loadWindowFont());
-    setStyle(client, "font-size", px(form::window.fontPixels));
-    buildControls(client);
+    web::document().set("title", std::string(form::window.title));
+    web::buildControls(web::buildPanel(web::loadWindowFont()));
 }
 
 void TForm1::connectHandlers() {

@@ -107,7 +107,32 @@ void describeByFootnotes() {
     }
 }
 
+val titleBar(val frame) {
+    val bar = create("h1", frame);
+    bar.set("id", std::string(form::window.name) + "-title");
+    bar.set("className", std::string("titlebar"));
+    bar.set("textContent", std::string(form::window.title));
+    return bar;
+}
+
 }  // namespace
+
+val buildPanel(const std::string& fontFamily) {
+    val frame = create("main", document()["body"]);
+    frame.set("className", std::string("window"));
+    const val bar = titleBar(frame);
+    val client = create("div", frame);
+    client.set("id", std::string(form::window.name));
+    client.set("className", std::string("client"));
+    setAttribute(client, "role", "group");
+    setAttribute(client, "aria-labelledby", bar["id"].as<std::string>());
+    setStyle(client, "width", px(form::window.clientWidth));
+    setStyle(client, "height", px(form::window.clientHeight));
+    setStyle(client, "background-color", cssColour(form::window.background));
+    setStyle(client, "font-family", fontFamily);
+    setStyle(client, "font-size", px(form::window.fontPixels));
+    return client;
+}
 
 void buildControls(val client) {
     for (const Control& control : form::controls) {
