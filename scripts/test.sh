@@ -45,6 +45,7 @@ run_tests build-win xvfb-run -a -s "-screen 0 1920x1440x24" scripts/wine-prefix.
 # The page: the core tests as WebAssembly under Node, and the page's tests in
 # headless Chromium against the built site.
 scripts/setup-web.sh build-web
+cmake --build build-web -j "$jobs"
 scripts/setup-web-tests.sh
 run_tests build-web
 
