@@ -1,8 +1,8 @@
 // 100,000 presses of both calculation buttons: the figures stay right and
-// memory stays flat. Real key events take about a millisecond each over the
-// DevTools protocol, so the presses are Alt+S and Alt+A key events sent in a
-// loop inside the page, in batches; the failing presses, whose boxes a user
-// closes, go through real key events.
+// memory stays flat. A real key press over the DevTools protocol takes
+// milliseconds (100,000 would take many minutes), so these presses are Alt+S
+// and Alt+A key events sent in a loop inside the page, in batches; the
+// failing presses, whose boxes a user closes, go through real key events.
 import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
 
