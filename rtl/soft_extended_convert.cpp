@@ -31,7 +31,7 @@ std::uint64_t nearestDoubleMagnitude(const soft::Parts& parts) {
         dropped += 1 - biased;
         biased = 0;
     }
-    soft::Wide kept = soft::roundToNearestEven(parts.significand, dropped);
+    std::uint64_t kept = soft::roundToNearestEven(parts.significand, dropped);
     if ((kept >> (binary64::fractionBits + 1)) != 0) {
         kept >>= 1;
         ++biased;
@@ -39,7 +39,7 @@ std::uint64_t nearestDoubleMagnitude(const soft::Parts& parts) {
         biased = 1;
     }
     if (biased >= binary64::maxBiased) return binary64::infinity;
-    return (std::uint64_t(biased) << binary64::fractionBits) | (static_cast<std::uint64_t>(kept) & binary64::fractionMask);
+    return (std::uint64_t(biased) << binary64::fractionBits) | (kept & binary64::fractionMask);
 }
 
 std::uint64_t doubleBits(SoftExtended value) {

@@ -3,6 +3,27 @@
 
 namespace rtl {
 
+namespace {
+
+struct Division {
+    std::uint64_t quotient, remainder;
+};
+
+// (high * 2^64) / divisor for high < divisor, so that the quotient fits 64 bits:
+// one instruction on x86-64, the compiler's 128-bit division elsewhere.
+Division divideShifted(std::uint64_t high, std::uint64_t divisor) {
+#if defined(__x86_64__)
+    std::uint64_t quotient, remainder;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(std::uint64_t{0}), "d"(high), "rm"(divisor));
+    return {quotient, remainder};
+#else
+    const soft::Wide dividend = soft::Wide{high} << 64;
+    return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
+#endif
+}
+
+}  // namespace
+
 using soft::Kind;
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
@@ -33,11 +54,12 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
 
     const soft::Parts x = soft::partsOf(a);
     const soft::Parts y = soft::partsOf(b);
-    // At least 65 quotient bits from one division, two more from the remainder,
-    // and whether anything remains.
-    const soft::Wide dividend = soft::Wide{x.significand} << 64;
-    soft::Wide quotient = dividend / y.significand;
-    soft::Wide remainder = dividend - quotient * y.significand;
+    // 65 quotient bits from the leading one and one division, two more from
+    // the remainder, and whether anything remains.
+    const bool leading = x.significand >= y.significand;
+    const Division division = divideShifted(x.significand - (leading ? y.significand : 0), y.significand);
+    soft::Wide quotient = (soft::Wide{leading} << 64) | division.quotient;
+    soft::Wide remainder = division.remainder;
     for (int bit = 0; bit < 2; ++bit) {
         remainder <<= 1;
         quotient <<= 1;

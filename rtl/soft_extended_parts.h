@@ -7,6 +7,14 @@
 
 #include "rtl/soft_extended.h"
 
+// A test-only switch that builds a broken copy, to show that the comparison
+// with the hardware finds it: 1 truncates instead of rounding, 2 rounds ties
+// away from zero, 3 loses the sticky bits, 4 flushes denormal results to zero.
+// Normal builds leave it undefined.
+#ifndef RTL_SOFT_EXTENDED_FAULT
+#define RTL_SOFT_EXTENDED_FAULT 0
+#endif
+
 namespace rtl::soft {
 
 __extension__ typedef unsigned __int128 Wide;  // g++ and clang, also for wasm
@@ -73,10 +81,16 @@ SoftExtended propagatedNaN(SoftExtended a);
 
 // Shifts right by count bits, keeping in the lowest bit whether any 1 bit was
 // shifted out, so that rounding later still sees them.
-Wide shiftRightSticky(Wide value, int count);
+inline Wide shiftRightSticky(Wide value, int count) {
+    if (count == 0) return value;
+    if (count >= 128) return RTL_SOFT_EXTENDED_FAULT == 3 ? 0 : value != 0;
+    const bool lost = RTL_SOFT_EXTENDED_FAULT != 3 && (value << (128 - count)) != 0;
+    return (value >> count) | (lost ? 1 : 0);
+}
 
 // value / 2^dropped rounded to nearest, ties to even.
 Wide roundToNearestEven(Wide value, int dropped);
+std::uint64_t roundToNearestEven(std::uint64_t value, int dropped);
 
 // The one rounding of an exact result sign * significand * 2^(exponent - 127)
 // (with any bits beyond the 128 kept sticky in the lowest bit) to the extended

@@ -1,17 +1,8 @@
 // The rounding every SoftExtended result goes through, and the choice of NaN
 // when an operand is one.
-//
-// RTL_SOFT_EXTENDED_FAULT is a test-only switch that builds a broken copy, to
-// show that the comparison with the hardware finds it: 1 truncates instead of
-// rounding, 2 rounds ties away from zero, 3 loses the sticky bits, 4 flushes
-// denormal results to zero. Normal builds leave it undefined.
 #include <bit>
 
 #include "rtl/soft_extended_parts.h"
-
-#ifndef RTL_SOFT_EXTENDED_FAULT
-#define RTL_SOFT_EXTENDED_FAULT 0
-#endif
 
 namespace rtl::soft {
 
@@ -22,25 +13,40 @@ int leadingZeros(Wide value) {
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
-bool roundsUp(Wide kept, Wide rest, Wide half) {
+// Whether kept goes up by one, given the rest dropped below it and half of
+// its lowest bit.
+template <typename Bits>
+bool roundsUp(Bits kept, Bits rest, Bits half) {
     if (RTL_SOFT_EXTENDED_FAULT == 1) return false;
     if (RTL_SOFT_EXTENDED_FAULT == 2) return rest >= half;
     return rest > half || (rest == half && (kept & 1) != 0);
 }
 
+// A normal result: the high half kept, the low half dropped.
+SoftExtended roundNormal(bool negative, int biased, Wide significand) {
+    std::uint64_t kept = static_cast<std::uint64_t>(significand >> 64);
+    if (roundsUp(kept, static_cast<std::uint64_t>(significand), integerBit) && ++kept == 0) {
+        kept = integerBit;  // carried out of the significand
+        ++biased;
+    }
+    if (biased >= exponentMask) return infinity(negative);
+    return pack(negative, biased, kept);
+}
+
 }  // namespace
 
-Wide shiftRightSticky(Wide value, int count) {
-    if (count == 0) return value;
-    if (count >= 128) return RTL_SOFT_EXTENDED_FAULT == 3 ? 0 : value != 0;
-    const bool lost = RTL_SOFT_EXTENDED_FAULT != 3 && (value << (128 - count)) != 0;
-    return (value >> count) | (lost ? 1 : 0);
+std::uint64_t roundToNearestEven(std::uint64_t value, int dropped) {
+    if (dropped >= 64) return static_cast<std::uint64_t>(roundToNearestEven(Wide{value}, dropped));
+    if (dropped == 0) return value;
+    const std::uint64_t kept = value >> dropped;
+    const std::uint64_t rest = value & ((std::uint64_t{1} << dropped) - 1);
+    return kept + (roundsUp(kept, rest, std::uint64_t{1} << (dropped - 1)) ? 1 : 0);
 }
 
 Wide roundToNearestEven(Wide value, int dropped) {
     if (dropped == 0) return value;
     if (dropped > 128) return 0;  // below half of the lowest kept bit
-    if (dropped == 128) return roundsUp(0, value, Wide{1} << 127) ? 1 : 0;
+    if (dropped == 128) return roundsUp(Wide{0}, value, Wide{1} << 127) ? 1 : 0;
     const Wide kept = value >> dropped;
     const Wide rest = value - (kept << dropped);
     return kept + (roundsUp(kept, rest, Wide{1} << (dropped - 1)) ? 1 : 0);
@@ -50,22 +56,13 @@ SoftExtended roundAndPack(bool negative, int exponent, Wide significand) {
     if (significand == 0) return zero(negative);
     const int shift = leadingZeros(significand);
     significand <<= shift;
-    int biased = exponent - shift + exponentBias;
-    int dropped = 64;
-    if (biased < 1) {  // a denormal: the exponent stays at its lowest, the significand loses bits
-        if (RTL_SOFT_EXTENDED_FAULT == 4) return zero(negative);
-        dropped += 1 - biased;
-        biased = 0;
-    }
-    Wide kept = roundToNearestEven(significand, dropped);
-    if ((kept >> 64) != 0) {  // carried out of the significand
-        kept >>= 1;
-        ++biased;
-    } else if (biased == 0 && (kept & integerBit) != 0) {
-        biased = 1;  // a denormal rounded up to the smallest normal value
-    }
-    if (biased >= exponentMask) return infinity(negative);
-    return pack(negative, biased, static_cast<std::uint64_t>(kept));
+    const int biased = exponent - shift + exponentBias;
+    if (biased >= 1) return roundNormal(negative, biased, significand);
+    // A denormal: the exponent stays at its lowest, the significand loses bits.
+    if (RTL_SOFT_EXTENDED_FAULT == 4) return zero(negative);
+    const auto kept = static_cast<std::uint64_t>(roundToNearestEven(significand, 64 + 1 - biased));
+    // Rounding up may reach the smallest normal value.
+    return pack(negative, (kept & integerBit) != 0 ? 1 : 0, kept);
 }
 
 SoftExtended propagatedNaN(SoftExtended a, SoftExtended b) {

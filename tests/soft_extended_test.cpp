@@ -213,7 +213,6 @@ TEST(SoftExtendedUnary, ClassificationMatchesTheLongDoubleOnes) {
     });
 }
 
-#if !RTL_SOFT_EXTENDED
 // Most operands fail, and a failure costs an exception: a tenth as many.
 const std::uint64_t checkedOperations = operations / 10;
 
@@ -247,7 +246,6 @@ TEST(SoftExtendedFailures, StoreFailsAsOnTheX87) {
         if (soft != hard && mismatches.report("store " + test::hex(x) + ": " + soft + ", the x87 gives " + hard)) break;
     }
 }
-#endif
 
 TEST(SoftExtendedLimits, AreTheLongDoubleOnes) {
     using Soft = std::numeric_limits<SoftExtended>;
