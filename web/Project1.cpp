@@ -1,11 +1,10 @@
-// The program: the window Form1 in the page, and its message loop. The loop
-// waits for the browser between presses, so main returns to the browser at
-// once and the window lives on.
+// The program: the window Form1 in the page. The browser's own event loop is
+// the message loop: main returns once the window is built, and the window
+// lives on, handling the page's events, until the page is closed.
 #include "web/Unit1.h"
 #include "web/offline.h"
 
 int main() {
     web::workOffline();
     static TForm1 Form1;
-    Form1.run();
 }

@@ -13,6 +13,7 @@
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/fonts.h"
+#include "web/handler_entry.h"
 #include "web/layout.h"
 #include "web/message_box.h"
 
@@ -42,7 +43,7 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 
 TForm1::TForm1()
     : keys_([this](std::string_view button) { press(button); },
-            [this] { return loop_.waiting() && !ended_; }),
+            [this] { return !web::handlerRunning() && !ended_; }),
       title_(web::applicationTitle()) {
     buildWindow();
     connectHandlers();
@@ -66,11 +67,9 @@ void TForm1::connectHandlers() {
 
 void TForm1::press(std::string_view button) {
     for (const ClickHandler& click : clicks) {
-        if (button == click.button) loop_.post([this, handler = click.handler] { runReportingFailures(handler); });
+        if (button == click.button) web::runHandler([this, handler = click.handler] { runReportingFailures(handler); });
     }
 }
-
-void TForm1::run() { loop_.run(); }
 
 // A failure ends the handler where it happens; what it wrote before stays,
 // the error box reports it and the window goes on.
@@ -98,7 +97,6 @@ void TForm1::Button1Click() { calc::runDamageCalculation(*this, *random_); }
 // so it shows the program as ended.
 void TForm1::Button2Click() {
     ended_ = true;
-    loop_.quit();
     showEnded();
     val::global().call<void>("close");
 }

@@ -9,17 +9,12 @@
 #include "calc/window.h"
 #include "rtl/random.h"
 #include "web/keys.h"
-#include "web/message_loop.h"
 
 class TForm1 final : public calc::Window {
 public:
     // Builds the window into the page, runs FormCreate and puts the focus in
-    // the first tab stop.
+    // the first tab stop; from then on the page's events reach its handlers.
     TForm1();
-
-    // The message loop: runs the handlers of the pressed buttons until the
-    // window is closed.
-    void run();
 
     // calc::Window
     std::string text(calc::Field field) const override;
@@ -45,7 +40,6 @@ private:
 
     emscripten::val field(calc::Field field) const;
 
-    web::MessageLoop loop_;
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
     std::u16string title_;
