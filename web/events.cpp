@@ -23,19 +23,25 @@ val& resolverSlot() {
 
 void keepResolver(val resolve, val) { resolverSlot() = resolve; }
 
-}  // namespace
-
-void listen(val target, const char* type, Listener listener, bool capture) {
-    listeners().push_back(std::move(listener));
-    const val call = val::module_property("callListener").call<val>("bind", val::null(), listeners().size() - 1);
-    target.call<void>("addEventListener", std::string(type), call, capture);
-}
+// A promise and the function that fulfils it.
+struct Deferred {
+    val promise;
+    val resolve;
+};
 
 Deferred deferred() {
     val promise = val::global("Promise").new_(val::module_property("keepResolver"));
     Deferred result{promise, resolverSlot()};
     resolverSlot() = val::undefined();
     return result;
+}
+
+}  // namespace
+
+void listen(val target, const char* type, Listener listener, bool capture) {
+    listeners().push_back(std::move(listener));
+    const val call = val::module_property("callListener").call<val>("bind", val::null(), listeners().size() - 1);
+    target.call<void>("addEventListener", std::string(type), call, capture);
 }
 
 void waitFor(val target, const char* type) {

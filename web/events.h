@@ -17,13 +17,6 @@ using Listener = std::function<void(val event)>;
 // browser's defaults and the focused control.
 void listen(val target, const char* type, Listener listener, bool capture = false);
 
-// A promise and the function that fulfils it.
-struct Deferred {
-    val promise;
-    val resolve;
-};
-Deferred deferred();
-
 // Waits until `target` fires `type` once.
 void waitFor(val target, const char* type);
 
