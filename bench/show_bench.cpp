@@ -16,7 +16,7 @@ struct Typical {
 };
 
 // Damage figures and hit probabilities as the calculations produce them.
-constexpr std::array<Typical, 14> typical = {{
+const std::array<Typical, 14> typical = {{
     {400, 0}, {800, 0}, {-200, 0}, {7, 0}, {4711, 0}, {999999, 0}, {82.65, 0},
     {400, 2}, {82.65, 2}, {-200, 2}, {100, 2}, {12.5, 2}, {123456, 2}, {0.3, 2},
 }};

@@ -24,13 +24,13 @@ constexpr int calculationSignificant = 10;
 // rtl::Extended, which may be the software type: values pass by their fields.
 rtl::Extended underTest(long double value) {
     const ref::ExtendedBits bits = ref::bitsOf(value);
-    const auto sign = static_cast<std::uint16_t>(bits.negative ? rtl::x87::signBit : 0);
+    const auto sign = static_cast<std::uint16_t>(bits.negative ? rtl::x87::signMask : 0);
     return rtl::x87::fromFields(bits.significand, static_cast<std::uint16_t>(sign | bits.biasedExponent));
 }
 
 long double fromUnderTest(rtl::Extended value) {
     const rtl::x87::Fields fields = rtl::x87::fieldsOf(value);
-    return ref::fromBits({(fields.signAndExponent & rtl::x87::signBit) != 0,
+    return ref::fromBits({(fields.signAndExponent & rtl::x87::signMask) != 0,
                           static_cast<std::uint16_t>(fields.signAndExponent & rtl::x87::exponentMask),
                           fields.significand});
 }

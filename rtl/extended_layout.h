@@ -13,7 +13,7 @@ inline constexpr int significandBits = 64;
 inline constexpr int exponentBias = 16383;
 inline constexpr int minExponent = -16382;  // of the smallest normal value
 inline constexpr int maxExponent = 16383;   // of the largest finite value
-inline constexpr std::uint16_t signBit = 0x8000;
+inline constexpr std::uint16_t signMask = 0x8000;
 inline constexpr std::uint16_t exponentMask = 0x7FFF;
 
 struct Fields {

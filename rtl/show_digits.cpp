@@ -26,7 +26,7 @@ Binary unpack(Extended value) {
     const x87::Fields fields = x87::fieldsOf(value);
     const int biased = std::max(fields.signAndExponent & x87::exponentMask, 1);  // subnormals share the lowest exponent
     return {fields.significand, biased - x87::exponentBias - (x87::significandBits - 1),
-            (fields.signAndExponent & x87::signBit) != 0};
+            (fields.signAndExponent & x87::signMask) != 0};
 }
 
 // Adds one at digit `last`, carrying to the left.
@@ -89,8 +89,8 @@ int decimalOrderOfPowerOfTwo(int power) {
 
 // Every other value, large integers and tiny fractions alike: the value times
 // a power of ten that leaves 19 or 20 integer digits, as an exact quotient of
-// big integers. Slower (up to some hundred microseconds at the exponent
-// extremes), but these values are rare.
+// big integers. Slower (microseconds, tens of them at the exponent extremes),
+// but such values are rare in a calculation's results.
 LongDigits expandLong(const Binary& binary) {
     constexpr int quotientBits = 67;  // 10^20 < 2^67
     constexpr std::uint64_t tenTo19 = 10'000'000'000'000'000'000u;

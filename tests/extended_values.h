@@ -22,7 +22,7 @@ constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 // A long double literal of at most 64 significant bits within the extended
 // range, which both an x87 and a quadruple long double hold exactly.
 inline Extended exactly(long double value) {
-    const std::uint16_t sign = std::signbit(value) ? x87::signBit : 0;
+    const std::uint16_t sign = std::signbit(value) ? x87::signMask : 0;
     if (value == 0) return x87::fromFields(0, sign);
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)

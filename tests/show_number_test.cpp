@@ -321,7 +321,7 @@ std::string libraryScientific(Extended value) {
     const long double magnitude =
         std::ldexp(static_cast<long double>(f.significand), biased - x87::exponentBias - (x87::significandBits - 1));
     char text[40];
-    std::snprintf(text, sizeof text, "%.17Le", (f.signAndExponent & x87::signBit) ? -magnitude : magnitude);
+    std::snprintf(text, sizeof text, "%.17Le", (f.signAndExponent & x87::signMask) ? -magnitude : magnitude);
     const std::string printed = text;
     const std::size_t e = printed.find('e');
     return printed.substr(0, e + 1) + std::to_string(std::stoi(printed.substr(e + 1)));
@@ -348,7 +348,7 @@ TEST(DecimalDigits, ExactPathsAgreeWithTheLibrary) {
     const auto randomValue = [&](int lowestBiased, int biasedRange) {
         const std::uint64_t significand = random() | integerBit;
         const auto biased = static_cast<std::uint16_t>(lowestBiased + static_cast<int>(random() % biasedRange));
-        return x87::fromFields(significand, static_cast<std::uint16_t>(biased | (random() % 2 ? x87::signBit : 0)));
+        return x87::fromFields(significand, static_cast<std::uint16_t>(biased | (random() % 2 ? x87::signMask : 0)));
     };
     for (int i = 0; i < 100000; ++i) {
         const Extended value = randomValue(x87::exponentBias - 132, 200);  // 2^-132 to 2^68
