@@ -14,3 +14,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # Header-only libraries of the build machine (fast_float) are found in /usr
 # too, which emscripten's own search leaves out.
 list(APPEND CMAKE_SYSTEM_PREFIX_PATH /usr)
+
+# The build's own programs (the tests, the page's generators) run under Node.
+find_program(NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE})

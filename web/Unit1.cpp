@@ -12,7 +12,6 @@
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
-#include "web/fonts.h"
 #include "web/handler_entry.h"
 #include "web/layout.h"
 #include "web/message_box.h"
@@ -45,16 +44,10 @@ TForm1::TForm1()
     : keys_([this](std::string_view button) { press(button); },
             [this] { return !web::handlerRunning() && !ended_; }),
       title_(web::applicationTitle()) {
-    buildWindow();
     connectHandlers();
-    readDecimalSeparator();
     FormCreate();
     web::focusEntered(field(calc::Field::EATK));
-}
-
-void TForm1::buildWindow() {
-    web::document().set("title", std::string(form::window.title));
-    web::buildControls(web::buildPanel(web::loadWindowFont()));
+    web::afterStart([this] { decimalSeparator(); });
 }
 
 void TForm1::connectHandlers() {
@@ -114,6 +107,14 @@ void TForm1::showEnded() {
 }
 
 void TForm1::readDecimalSeparator() { separator_ = web::browserDecimalSeparator(); }
+
+// The browser's first use of its locale data takes longer than the rest of the
+// start-up, so it is read just after the window is ready, or by the first
+// press if that comes sooner.
+rtl::Separator TForm1::decimalSeparator() const {
+    if (!separator_) separator_ = web::browserDecimalSeparator();
+    return *separator_;
+}
 
 val TForm1::field(calc::Field which) const { return web::elementById(calc::fieldName(which)); }
 

@@ -2,6 +2,7 @@
 // The program's one window as a panel of the page: its controls, its
 // handlers, and the operations the calculations use on it.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <emscripten/val.h>
@@ -12,8 +13,9 @@
 
 class TForm1 final : public calc::Window {
 public:
-    // Builds the window into the page, runs FormCreate and puts the focus in
-    // the first tab stop; from then on the page's events reach its handlers.
+    // Attaches the window to the page's elements (web/markup.h), runs
+    // FormCreate and puts the focus in the first tab stop; from then on the
+    // page's events reach its handlers.
     TForm1();
 
     // calc::Window
@@ -22,7 +24,7 @@ public:
     bool elementResistanceTicked() const override;
     void focus(calc::Field field) override;
     void showNotice(std::string_view text) override;
-    rtl::Separator decimalSeparator() const override { return separator_; }
+    rtl::Separator decimalSeparator() const override;
 
     // The handlers named in the window's layout.
     void FormCreate();
@@ -31,7 +33,6 @@ public:
     void Button3Click();
 
 private:
-    void buildWindow();
     void connectHandlers();
     void press(std::string_view button);
     void runReportingFailures(void (TForm1::*handler)());
@@ -43,6 +44,6 @@ private:
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
     std::u16string title_;
-    rtl::Separator separator_ = U'.';
+    mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;
 };

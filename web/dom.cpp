@@ -12,28 +12,6 @@ val create(const char* tag, val parent) {
     return element;
 }
 
-void setStyle(val element, const char* property, const std::string& value) {
-    element["style"].call<void>("setProperty", std::string(property), value);
-}
-
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
-
-std::string cssColour(form::Rgb colour) {
-    return "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
-           std::to_string(colour.blue) + ")";
-}
-
-void place(val element, int left, int top) {
-    setStyle(element, "left", px(left));
-    setStyle(element, "top", px(top));
-}
-
-void place(val element, int left, int top, int width, int height) {
-    place(element, left, top);
-    setStyle(element, "width", px(width));
-    setStyle(element, "height", px(height));
-}
-
 void appendText(val parent, std::string_view text) {
     parent.call<void>("append", document().call<val>("createTextNode", std::string(text)));
 }

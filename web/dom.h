@@ -6,8 +6,6 @@
 
 #include <emscripten/val.h>
 
-#include "form/layout.h"
-
 namespace web {
 
 using emscripten::val;
@@ -17,15 +15,6 @@ val elementById(std::string_view id);
 
 // A new element of the given tag, appended to `parent` when that is given.
 val create(const char* tag, val parent = val::undefined());
-
-void setStyle(val element, const char* property, const std::string& value);
-std::string px(int pixels);
-std::string cssColour(form::Rgb colour);
-
-// Places an element at a position of its container, with a size when given
-// (labels size themselves).
-void place(val element, int left, int top);
-void place(val element, int left, int top, int width, int height);
 
 // Appends a text as a text node: shown literally, never read as markup.
 void appendText(val parent, std::string_view text);

@@ -14,6 +14,12 @@ std::vector<Listener>& listeners() {
 
 void callListener(std::size_t index, val event) { listeners().at(index)(event); }
 
+// A JavaScript function that calls `listener`.
+val callable(Listener listener) {
+    listeners().push_back(std::move(listener));
+    return val::module_property("callListener").call<val>("bind", val::null(), listeners().size() - 1);
+}
+
 // The promise's executor runs at once, inside the Promise constructor: it
 // leaves the resolve function here for deferred() to take.
 val& resolverSlot() {
@@ -39,9 +45,11 @@ Deferred deferred() {
 }  // namespace
 
 void listen(val target, const char* type, Listener listener, bool capture) {
-    listeners().push_back(std::move(listener));
-    const val call = val::module_property("callListener").call<val>("bind", val::null(), listeners().size() - 1);
-    target.call<void>("addEventListener", std::string(type), call, capture);
+    target.call<void>("addEventListener", std::string(type), callable(std::move(listener)), capture);
+}
+
+void afterStart(std::function<void()> task) {
+    val::global("setTimeout")(callable([task = std::move(task)](val) { task(); }), 0);
 }
 
 void waitFor(val target, const char* type) {

@@ -4,15 +4,30 @@
 
 #include <emscripten/val.h>
 
+#include "web/events.h"
+
 namespace web {
+namespace {
+
+using emscripten::val;
 
 // Built beside the page (web/CMakeLists.txt).
 constexpr const char* serviceWorker = "sw.js";
 
+void registerWorker(val workers) { workers.call<val>("register", std::string(serviceWorker)); }
+
+}  // namespace
+
+// The worker's install fetches every file of the site; it waits for the page's
+// own loading to end, so that it does not compete with it.
 void workOffline() {
-    const emscripten::val workers = emscripten::val::global("navigator")["serviceWorker"];
+    const val workers = val::global("navigator")["serviceWorker"];
     if (workers.isUndefined()) return;
-    workers.call<emscripten::val>("register", std::string(serviceWorker));
+    if (val::global("document")["readyState"].as<std::string>() == "complete") {
+        registerWorker(workers);
+    } else {
+        listen(val::global(), "load", [workers](val) { registerWorker(workers); });
+    }
 }
 
 }  // namespace web

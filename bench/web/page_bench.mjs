@@ -3,17 +3,17 @@
 // - start-up: from navigation to the window ready for input (all 42 controls
 //   there, the headings set by the WebAssembly, the focus in EATK), each load
 //   in a fresh browser context (no cache, no service worker), alternated with
-//   a bare static page of the same 42 elements and no script; target: the
+//   a bare static page: the page's own document, built from the window's
+//   description with the same 42 elements, style and fonts, without a
+//   script and with the headings filled in (web/page_shell.cpp); target: the
 //   page's median at most 1.5 times the bare page's;
 // - a press: from the page getting the key event to the last field the press
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
 // - the site's size: at most 400 kB.
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-
-import { barePage } from './bare_page.mjs';
 
 const [buildDir = 'build-web', roundsText = '30'] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -82,7 +82,8 @@ async function pressTimes(browser, origin, letter, inputs, count) {
 }
 
 const bareFolder = await mkdtemp(join(tmpdir(), 'bare-page-'));
-await writeFile(join(bareFolder, 'index.html'), barePage(description));
+await cp(resolve(buildDir, 'web/bare/index.html'), join(bareFolder, 'index.html'));
+await cp(join(process.env.WEB_SITE, 'fonts'), join(bareFolder, 'fonts'), { recursive: true });
 const site = await serveFolder(process.env.WEB_SITE);
 const bare = await serveFolder(bareFolder);
 const browser = await launchBrowser('de');
