@@ -2,9 +2,10 @@
 // the message loop: main returns once the window is built, and the window
 // lives on, handling the page's events, until the page is closed.
 #include "web/Unit1.h"
+#include "web/events.h"
 #include "web/offline.h"
 
 int main() {
-    web::workOffline();
     static TForm1 Form1;
+    web::afterStart(web::workOffline);  // the window first
 }

@@ -42,8 +42,7 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 
 TForm1::TForm1()
     : keys_([this](std::string_view button) { press(button); },
-            [this] { return !web::handlerRunning() && !ended_; }),
-      title_(web::applicationTitle()) {
+            [this] { return !web::handlerRunning() && !ended_; }) {
     connectHandlers();
     FormCreate();
     web::focusEntered(field(calc::Field::EATK));
@@ -76,7 +75,7 @@ void TForm1::runReportingFailures(void (TForm1::*handler)()) {
     } catch (const std::exception& failure) {
         failureText = utf16(failure.what());
     }
-    web::showMessageBox(web::BoxKind::Error, title_, form::errorBoxText(failureText));
+    web::showMessageBox(web::BoxKind::Error, title(), form::errorBoxText(failureText));
 }
 
 void TForm1::FormCreate() {
@@ -106,6 +105,12 @@ void TForm1::showEnded() {
     line.set("textContent", std::string(endedText));
 }
 
+// Only the boxes show the title: it is found when the first one opens.
+const std::u16string& TForm1::title() {
+    if (title_.empty()) title_ = web::applicationTitle();
+    return title_;
+}
+
 void TForm1::readDecimalSeparator() { separator_ = web::browserDecimalSeparator(); }
 
 // The browser's first use of its locale data takes longer than the rest of the
@@ -130,4 +135,4 @@ bool TForm1::elementResistanceTicked() const {
 // replaces it.
 void TForm1::focus(calc::Field which) { web::focusEntered(field(which)); }
 
-void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title_, utf16(text)); }
+void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title(), utf16(text)); }

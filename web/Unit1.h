@@ -37,6 +37,7 @@ private:
     void press(std::string_view button);
     void runReportingFailures(void (TForm1::*handler)());
     void readDecimalSeparator();
+    const std::u16string& title();
     void showEnded();
 
     emscripten::val field(calc::Field field) const;

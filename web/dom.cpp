@@ -16,12 +16,15 @@ void appendText(val parent, std::string_view text) {
     parent.call<void>("append", document().call<val>("createTextNode", std::string(text)));
 }
 
+// The browser turns each line feed of innerText into a line break and keeps
+// the rest as text: one call instead of a node for each line and break.
 void showLines(val element, const std::vector<std::string_view>& lines) {
-    element.call<void>("replaceChildren");
+    std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) create("br", element);
-        appendText(element, lines[i]);
+        if (i > 0) text += '\n';
+        text += lines[i];
     }
+    element.set("innerText", text);
 }
 
 }  // namespace web

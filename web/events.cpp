@@ -49,7 +49,8 @@ void listen(val target, const char* type, Listener listener, bool capture) {
 }
 
 void afterStart(std::function<void()> task) {
-    val::global("setTimeout")(callable([task = std::move(task)](val) { task(); }), 0);
+    // The timer passes its third argument on, in place of an event.
+    val::global("setTimeout")(callable([task = std::move(task)](val) { task(); }), 0, val::null());
 }
 
 void waitFor(val target, const char* type) {

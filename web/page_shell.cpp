@@ -18,10 +18,11 @@
 namespace {
 
 // The WebAssembly module is requested with the page, not once the script has
-// run; the linker puts its script where {{{ SCRIPT }}} stands.
-constexpr std::string_view script =
-    "<link rel=\"preload\" href=\"Project1.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n"
-    "{{{ SCRIPT }}}";
+// run; the linker puts its script where {{{ SCRIPT }}} stands, after the
+// window's elements (web/inline_script.cmake then writes it into the page).
+constexpr std::string_view preload =
+    "<link rel=\"preload\" href=\"Project1.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>";
+constexpr std::string_view script = "{{{ SCRIPT }}}";
 
 void replace(std::string& text, std::string_view mark, std::string_view by) {
     const std::size_t at = text.find(mark);
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (page.empty() || style.empty()) return 1;
     const bool bare = std::string_view(argv[3]) == "bare";
     replace(page, "@TITLE@", web::escaped(form::window.title));
+    replace(page, "@PRELOAD@", bare ? "" : preload);
     replace(page, "@SCRIPT@", bare ? "" : script);
     replace(page, "@FONTS@", web::fontPreloads());
     replace(page, "@STYLE@", web::fontFaces() + style);
