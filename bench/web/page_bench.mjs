@@ -6,12 +6,16 @@
 //   a bare static page: the page's own document, built from the window's
 //   description with the same 42 elements, style and fonts, without a
 //   script and with the headings filled in (web/page_shell.cpp); target: the
-//   page's median at most 1.5 times the bare page's;
+//   page's median at most 1.5 times the bare page's. The bare page is ready
+//   once its elements are parsed, before the browser has styled and laid
+//   them out, which the page's focus needs; for comparison only, the same
+//   bare page with the browser's own focus in EATK (autofocus) is also
+//   timed, ready at that focus;
 // - a press: from the page getting the key event to the last field the press
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
 // - the site's size: at most 400 kB.
-import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -27,8 +31,8 @@ const description = JSON.parse(await readFile(process.env.WINDOW_DESCRIPTION, 'u
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Notes in the page, from its first script on, when the window is ready.
-function watchReady(names, needsScript) {
-  const ready = () => names.every((n) => document.getElementById(n)) && (!needsScript ||
+function watchReady(names, focused) {
+  const ready = () => names.every((n) => document.getElementById(n)) && (!focused ||
     (document.getElementById('Label7').textContent.trim() !== '' && document.activeElement?.id === 'EATK'));
   const check = () => {
     if (window.__readyAt === undefined && ready()) window.__readyAt = performance.now();
@@ -38,10 +42,10 @@ function watchReady(names, needsScript) {
   document.addEventListener('DOMContentLoaded', check);
 }
 
-async function readyTime(browser, url, needsScript) {
+async function readyTime(browser, url, focused) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.evaluateOnNewDocument(watchReady, description.controls.map((c) => c.name), needsScript);
+  await page.evaluateOnNewDocument(watchReady, description.controls.map((c) => c.name), focused);
   await page.goto(url);
   await page.waitForFunction(() => window.__readyAt !== undefined, { polling: 5, timeout: 15000 });
   const at = await page.evaluate(() => window.__readyAt);
@@ -82,21 +86,27 @@ async function pressTimes(browser, origin, letter, inputs, count) {
 }
 
 const bareFolder = await mkdtemp(join(tmpdir(), 'bare-page-'));
-await cp(resolve(buildDir, 'web/bare/index.html'), join(bareFolder, 'index.html'));
+const bareDocument = await readFile(resolve(buildDir, 'web/bare/index.html'), 'utf8');
+const firstStop = `id="${description.tabStops[0]}"`;
+await writeFile(join(bareFolder, 'index.html'), bareDocument);
+await writeFile(join(bareFolder, 'focused.html'), bareDocument.replace(firstStop, `${firstStop} autofocus`));
 await cp(join(process.env.WEB_SITE, 'fonts'), join(bareFolder, 'fonts'), { recursive: true });
 const site = await serveFolder(process.env.WEB_SITE);
 const bare = await serveFolder(bareFolder);
 const browser = await launchBrowser('de');
 try {
-  const page = [], plain = [];
+  const page = [], plain = [], focusedPlain = [];
   await readyTime(browser, `${site.origin}/Project1.html`, true);  // warms the browser up
   for (let i = 0; i < rounds; ++i) {
     page.push(await readyTime(browser, `${site.origin}/Project1.html`, true));
     plain.push(await readyTime(browser, `${bare.origin}/`, false));
+    focusedPlain.push(await readyTime(browser, `${bare.origin}/focused.html`, true));
   }
   const ratio = median(page) / median(plain);
   console.log(`start-up, ${rounds} loads each: page ${median(page).toFixed(1)} ms, bare page ${median(plain).toFixed(1)} ms` +
               ` (medians), ratio ${ratio.toFixed(2)} (target at most 1.5)`);
+  console.log(`  for comparison: the bare page with the browser's focus in ${description.tabStops[0]}` +
+              ` ${median(focusedPlain).toFixed(1)} ms, ratio ${(median(page) / median(focusedPlain)).toFixed(2)}`);
 
   const presses = [
     ['Alt+S', 's', { EATK: '120', EWaffe: '30', EDEF: '100', EHP: '500' }],
