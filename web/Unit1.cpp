@@ -46,7 +46,7 @@ TForm1::TForm1()
     connectHandlers();
     FormCreate();
     web::focusEntered(field(calc::Field::EATK));
-    web::afterStart([this] { decimalSeparator(); });
+    web::afterStart([this] { readDecimalSeparator(); });
 }
 
 void TForm1::connectHandlers() {
