@@ -27,6 +27,10 @@ inline constexpr WindowProperties window = {
     "Form1", "Fabelwerk Schadensberechnung", 477, 184, 531, 567, {166, 202, 240}, "MS Sans Serif", 11, 96,
 };
 
+// The stand-in for the designed font where a platform lacks it: the closest to
+// its widths.
+inline constexpr const char* fontStandIn = "Liberation Sans";
+
 enum class Kind { Label, Edit, Button, CheckBox };
 
 inline constexpr int noTabStop = -1;

@@ -20,16 +20,13 @@
 
 namespace {
 
-// The toolkit's stand-in for the designed font: the closest to its widths.
-constexpr const char* fontFamily = "Liberation Sans";
-
 struct ClickHandler {
     const char* button;
     void (TForm1::*handler)();
 };
 
 QFont windowFont() {
-    QFont font(QString::fromLatin1(fontFamily));
+    QFont font(QString::fromLatin1(form::fontStandIn));
     font.setPixelSize(form::window.fontPixels);
     return font;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the program. With --windows, builds the
-# Windows program instead and starts it under Wine.
-# Usage: scripts/run.sh [--windows]
+# Windows program instead and starts it under Wine; with --web, builds the
+# page, serves it on 127.0.0.1 and opens it in chromium (or prints its
+# address when there is no display).
+# Usage: scripts/run.sh [--windows | --web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +20,10 @@ if [ "${1:-}" = "--windows" ]; then
   scripts/setup-windows.sh build-win
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko download prompt
   on_display wine build-win/win32/Project1.exe
+fi
+if [ "${1:-}" = "--web" ]; then
+  scripts/setup-web.sh build-web
+  exec scripts/serve-web.sh build-web/web/site
 fi
 scripts/setup.sh build
 on_display build/qt/Project1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs all tests: the Linux build, the same tests under
 # AddressSanitizer/LeakSanitizer/UBSan, the core with the software extended
-# type (on x86 and on 64-bit ARM under qemu), the Windows build under Wine, and
+# type (on x86 and on 64-bit ARM under qemu), the Windows build under Wine, the
+# page (its core as WebAssembly under Node, the page in headless Chromium), and
 # a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,13 @@ run_tests build-arm
 scripts/setup-windows.sh build-win
 # The screen holds the window also at twice the design resolution.
 run_tests build-win xvfb-run -a -s "-screen 0 1920x1440x24" scripts/wine-prefix.sh
+
+# The page: the core tests as WebAssembly under Node, and the page's tests in
+# headless Chromium against the built site.
+scripts/setup-web.sh build-web
+cmake --build build-web -j "$jobs"
+scripts/setup-web-tests.sh
+run_tests build-web
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
 

@@ -2,9 +2,9 @@
 // range failures and their texts.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +49,14 @@ std::string shown(const std::string& text) {
            std::to_string(text.size()) + " chars)";
 }
 
+// A double's bits (the standard library of the WebAssembly build has no
+// std::bit_cast).
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 std::string hex(double value) {
     char out[40];
     std::snprintf(out, sizeof out, "%a", value);
@@ -64,7 +72,7 @@ void check(const Row& row, Separator separator) {
     try {
         const double value = rtl::readNumber(row.text, separator);
         ASSERT_EQ(row.outcome, Outcome::number) << "read as " << hex(value);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(row.value))
+        EXPECT_EQ(bitsOf(value), bitsOf(row.value))
             << "read " << hex(value) << ", expected " << hex(row.value);
     } catch (const rtl::Failure& failure) {
         switch (row.outcome) {

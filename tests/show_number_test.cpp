@@ -307,6 +307,14 @@ TEST(DecimalDigits, TiesAtTheEighteenthDigitGoToEven) {
 
 // The library's correctly rounded conversion of the same value, taken where
 // long double holds every extended value exactly (the x87's or quadruple).
+// Whether the library prints a long double with all its digits: the
+// WebAssembly build's goes through double.
+bool libraryPrintsLongDoubleWhole() {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.20Le", 1 + 0x1p-60L);
+    return std::string(text) != "1.00000000000000000000e+00";
+}
+
 std::string libraryScientific(Extended value) {
     const x87::Fields f = x87::fieldsOf(value);
     const int biased = std::max(f.signAndExponent & x87::exponentMask, 1);
@@ -325,6 +333,7 @@ std::string libraryScientific(Extended value) {
 // exponent, subnormals included.
 TEST(DecimalDigits, ExactPathsAgreeWithTheLibrary) {
     if (std::numeric_limits<long double>::digits < x87::significandBits) GTEST_SKIP() << "no wide long double";
+    if (!libraryPrintsLongDoubleWhole()) GTEST_SKIP() << "the library prints long double through double";
     std::vector<Extended> values = {
         nearest("0.1"), nearest("0.3"), nearest("1e18"), nearest("1e19"), 82.65, 2.675, Extended{1} / 3, 0.5, 1,
         exactly(0x1p64L), exactly(0x1p63L), exactly(0x1p-60L), exactly(0x1p-61L), exactly(0x1p-62L), exactly(0x1p-63L),

@@ -1,0 +1,104 @@
+// Writes the window's description as JSON on standard output, for the page's
+// browser tests and its benchmark: the window's properties, the 42 controls
+// with the label that names each field, the tab stops, the headings' lines,
+// the footnotes and the calculations' notices. Texts are UTF-8.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "calc/damage.h"
+#include "calc/hit_probability.h"
+#include "form/layout.h"
+#include "form/text_rules.h"
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+const char* kindName(form::Kind kind) {
+    constexpr const char* names[] = {"label", "edit", "button", "checkbox"};
+    return names[static_cast<int>(kind)];
+}
+
+void writeWindow() {
+    const form::WindowProperties& w = form::window;
+    std::printf("\"window\": {\"name\": %s, \"title\": %s, \"clientWidth\": %d, \"clientHeight\": %d, "
+                "\"background\": [%d, %d, %d], \"fontPixels\": %d},\n",
+                quoted(w.name).c_str(), quoted(w.title).c_str(), w.clientWidth, w.clientHeight,
+                w.background.red, w.background.green, w.background.blue, w.fontPixels);
+}
+
+void writeControls() {
+    std::printf("\"controls\": [\n");
+    for (std::size_t i = 0; i < form::controls.size(); ++i) {
+        const form::Control& c = form::controls[i];
+        const form::Control* label = c.kind == form::Edit ? form::labelAbove(c) : nullptr;
+        const char accelerator = form::accelerator(c.caption);
+        std::printf("  {\"name\": %s, \"kind\": \"%s\", \"left\": %d, \"top\": %d, \"width\": %d, \"height\": %d, "
+                    "\"caption\": %s, \"readOnly\": %s, \"tabOrder\": %d, \"bold\": %s, \"label\": %s, "
+                    "\"accelerator\": %s}%s\n",
+                    quoted(c.name).c_str(), kindName(c.kind), c.left, c.top, c.width, c.height,
+                    quoted(c.caption).c_str(), c.readOnly ? "true" : "false", c.tabOrder, c.bold ? "true" : "false",
+                    label ? quoted(label->name).c_str() : "null",
+                    accelerator ? quoted(std::string(1, accelerator)).c_str() : "null",
+                    i + 1 < form::controls.size() ? "," : "");
+    }
+    std::printf("],\n");
+}
+
+void writeTabStops() {
+    std::printf("\"tabStops\": [");
+    const auto stops = form::tabStops();
+    for (std::size_t i = 0; i < stops.size(); ++i) std::printf("%s%s", i ? ", " : "", quoted(stops[i]->name).c_str());
+    std::printf("],\n");
+}
+
+void writeHeadings() {
+    std::printf("\"headings\": {");
+    for (std::size_t i = 0; i < form::headings.size(); ++i) {
+        std::printf("%s%s: [", i ? ", " : "", quoted(form::headings[i].label).c_str());
+        const auto lines = form::captionLines(form::headings[i].caption);
+        for (std::size_t l = 0; l < lines.size(); ++l) std::printf("%s%s", l ? ", " : "", quoted(lines[l]).c_str());
+        std::printf("]");
+    }
+    std::printf("},\n");
+}
+
+void writeFootnotesAndNotices() {
+    std::printf("\"footnotes\": {");
+    for (std::size_t i = 0; i < form::footnotes.size(); ++i) {
+        std::printf("%s%s: %s", i ? ", " : "", quoted(form::footnotes[i].field).c_str(),
+                    quoted(form::footnotes[i].note).c_str());
+    }
+    std::printf("},\n\"boxCharacters\": %zu,\n", form::boxCharacters);
+    std::printf("\"notices\": {\"noDamage\": %s, \"agility\": %s}\n", quoted(calc::noDamageNotice).c_str(),
+                quoted(calc::agilityNotice).c_str());
+}
+
+}  // namespace
+
+int main() {
+    std::printf("{\n");
+    writeWindow();
+    writeControls();
+    writeTabStops();
+    writeHeadings();
+    writeFootnotesAndNotices();
+    std::printf("}\n");
+}

@@ -1,0 +1,94 @@
+// Whatever a user pastes into a field is shown as it stands, never as markup,
+// and answered at once: a figure, or the error box with the pasted text in
+// its message (shortened around the middle when it is long); the window goes
+// on afterwards. The cases are those the desktop windows are tested with.
+import assert from 'node:assert/strict';
+import { after, before, it } from 'node:test';
+
+import { openBox, waitForBox, waitForNoBox } from './lib/boxes.mjs';
+import { launchBrowser, waitForWindow } from './lib/browser.mjs';
+import { description, siteFolder } from './lib/description.mjs';
+import { pasteInto, pressAlt, typeInto, valuesOf } from './lib/keys.mjs';
+import { serveFolder } from './lib/site_server.mjs';
+
+const megabyte = 1 << 20;
+const suffix = "' ist kein gültiger Gleitkommawert.";
+
+// An empty damage means the run fails on the pasted text.
+const pasted = [
+  { name: 'markup and a script', text: '<b>x</b><script>window.injected = 1</script>', damage: '' },
+  { name: 'an image that runs code when it fails', text: '<img src=x onerror="window.injected = 1">', damage: '' },
+  { name: 'an entity', text: '&amp;12', damage: '' },
+  { name: 'format directives', text: '%s%n%d', damage: '' },
+  { name: 'a tab', text: '\t12', damage: '' },
+  { name: 'a control character', text: '12\x01', damage: '' },
+  { name: 'a non-breaking space', text: '\u00a012', damage: '' },
+  { name: 'a right-to-left mark', text: '\u200f12', damage: '' },
+  { name: 'an emoji', text: '\u{1F5E1} 12', damage: '' },
+  { name: 'blanks around', text: '  12,5  ', damage: '50' },
+  { name: 'a megabyte of digits', text: '1'.repeat(megabyte), damage: '' },
+  { name: 'a megabyte of letters', text: 'x'.repeat(megabyte), damage: '' },
+  { name: 'a megabyte of zeros then a digit', text: `${'0'.repeat(megabyte)}5`, damage: '20' },
+  { name: 'a megabyte of digits after markup', text: `<b>${'1'.repeat(megabyte)}`, damage: '' },
+];
+
+let server, browser, page;
+before(async () => {
+  server = await serveFolder(siteFolder);
+  browser = await launchBrowser('de');
+  page = await browser.newPage();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// The box's text as the error box shows it: all of it, or, beyond the box's
+// size, its beginning and end.
+function checkShown(shown, text) {
+  const whole = `'${text}${suffix}`;
+  if (whole.length <= description.boxCharacters) {
+    assert.equal(shown, whole);
+  } else {
+    assert.ok([...shown].length <= description.boxCharacters + 1, `${shown.length} characters`);
+    assert.ok(shown.startsWith(whole.slice(0, 20)), shown.slice(0, 40));
+    assert.ok(shown.endsWith(whole.slice(-60)), shown.slice(-80));
+  }
+}
+
+for (const p of pasted) {
+  it(`${p.name}: shown literally and answered at once`, { timeout: 30000 }, async () => {
+    await page.goto(`${server.origin}/Project1.html`);
+    await waitForWindow(page);
+    await pasteInto(page, 'EATK', p.text);
+    assert.ok((await valuesOf(page, ['EATK'])).EATK === p.text, 'the field does not hold the pasted text');
+    await page.click('#EHP');
+    const started = performance.now();
+    await pressAlt(page, 's');
+    if (p.damage) {
+      assert.equal((await valuesOf(page, ['ESchaden'])).ESchaden, p.damage);
+      assert.equal(await openBox(page), null);
+    } else {
+      const box = await waitForBox(page);
+      const elapsed = performance.now() - started;
+      assert.equal(box.texts.length, 1);
+      checkShown(box.texts[0], p.text);
+      assert.ok(elapsed < 5000, `the box took ${Math.round(elapsed)} ms`);
+      const markup = await page.evaluate(() => {
+        const text = document.getElementById(document.querySelector('dialog[open]').getAttribute('aria-describedby'));
+        return text.querySelectorAll('b, script, img').length;
+      });
+      assert.equal(markup, 0, 'the text was taken as markup');
+      await page.keyboard.press('Enter');
+      await waitForNoBox(page);
+      assert.deepEqual(await valuesOf(page, ['ESchaden']), { ESchaden: '' });
+      assert.ok((await valuesOf(page, ['EATK'])).EATK === p.text, 'the field lost the pasted text');
+    }
+    assert.equal(await page.evaluate(() => window.injected), undefined, 'pasted code ran');
+
+    // The window goes on: the next run with a plain value works.
+    await typeInto(page, 'EATK', '100');
+    await pressAlt(page, 's');
+    assert.deepEqual(await valuesOf(page, ['ESchaden']), { ESchaden: '400' });
+  });
+}

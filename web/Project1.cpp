@@ -1,0 +1,11 @@
+// The program: the window Form1 in the page. The browser's own event loop is
+// the message loop: main returns once the window is built, and the window
+// lives on, handling the page's events, until the page is closed.
+#include "web/Unit1.h"
+#include "web/events.h"
+#include "web/offline.h"
+
+int main() {
+    static TForm1 Form1;
+    web::afterStart(web::workOffline);  // the window first
+}

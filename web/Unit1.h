@@ -1,0 +1,50 @@
+#pragma once
+// The program's one window as a panel of the page: its controls, its
+// handlers, and the operations the calculations use on it.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <emscripten/val.h>
+
+#include "calc/window.h"
+#include "rtl/random.h"
+#include "web/keys.h"
+
+class TForm1 final : public calc::Window {
+public:
+    // Attaches the window to the page's elements (web/markup.h), runs
+    // FormCreate and puts the focus in the first tab stop; from then on the
+    // page's events reach its handlers.
+    TForm1();
+
+    // calc::Window
+    std::string text(calc::Field field) const override;
+    void setText(calc::Field field, std::string_view text) override;
+    bool elementResistanceTicked() const override;
+    void focus(calc::Field field) override;
+    void showNotice(std::string_view text) override;
+    rtl::Separator decimalSeparator() const override;
+
+    // The handlers named in the window's layout.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+private:
+    void connectHandlers();
+    void press(std::string_view button);
+    void runReportingFailures(void (TForm1::*handler)());
+    void readDecimalSeparator();
+    const std::u16string& title();
+    void showEnded();
+
+    emscripten::val field(calc::Field field) const;
+
+    web::WindowKeys keys_;
+    std::unique_ptr<rtl::RandomSource> random_;
+    std::u16string title_;
+    mutable std::optional<rtl::Separator> separator_;
+    bool ended_ = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The window's keys as on the desktop: Tab and Shift+Tab through the tab stops
+// in their order, wrapping within the window, a field entered by Tab with its
+// text selected; Alt with a button's accelerator letter presses the button
+// without moving the focus. Enter (the focused button) and Esc (nothing) are
+// the browser's own.
+#include <functional>
+#include <string_view>
+
+#include <emscripten/val.h>
+
+namespace web {
+
+class WindowKeys {
+public:
+    using Press = std::function<void(std::string_view button)>;
+
+    // `active` tells whether the window takes keys now (no box open, not ended).
+    WindowKeys(Press press, std::function<bool()> active);
+
+    // Listens on the whole page, before the browser and the focused control.
+    void listen();
+
+private:
+    void onKeyDown(emscripten::val event);
+    bool moveFocus(emscripten::val event);
+    bool pressAccelerator(emscripten::val event);
+
+    Press press_;
+    std::function<bool()> active_;
+};
+
+// Gives the focus to a control; a text field gets its text selected, as when
+// entered by Tab.
+void focusEntered(emscripten::val control);
+
+}  // namespace web

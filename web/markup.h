@@ -1,0 +1,34 @@
+#pragma once
+// The window's elements as HTML, written from the shared description when the
+// page is built, so that the panel and its 42 controls are there before any
+// script runs; the program then only attaches the behaviour.
+#include <string>
+#include <string_view>
+
+#include "form/layout.h"
+
+namespace web {
+
+// The field a label names: the one it stands above, if any.
+const form::Control* fieldNamedBy(const form::Control& label);
+
+// Text shown literally in an element or an attribute's value.
+std::string escaped(std::string_view text);
+
+// The panel: a frame with the title bar and the client area at its designed
+// size, colour and font, holding the 42 controls at their layout positions
+// and sizes (labels as labels of the field below them, edit fields as text
+// inputs, buttons with their accelerator letter underlined, the check box
+// with its caption), each with its control's name as id, the tab stops
+// numbered. The headings stay empty for the creation handler to set, unless
+// `withHeadings` is given.
+std::string windowMarkup(bool withHeadings);
+
+// The preloads of the shipped stand-in font's files, so that the fonts are
+// requested with the page, not once the text is laid out.
+std::string fontPreloads();
+
+// The stand-in's faces as @font-face rules.
+std::string fontFaces();
+
+}  // namespace web
