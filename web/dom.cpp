@@ -12,10 +12,6 @@ val create(const char* tag, val parent) {
     return element;
 }
 
-void appendText(val parent, std::string_view text) {
-    parent.call<void>("append", document().call<val>("createTextNode", std::string(text)));
-}
-
 // The browser turns each line feed of innerText into a line break and keeps
 // the rest as text: one call instead of a node for each line and break.
 void showLines(val element, const std::vector<std::string_view>& lines) {

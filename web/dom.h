@@ -16,9 +16,6 @@ val elementById(std::string_view id);
 // A new element of the given tag, appended to `parent` when that is given.
 val create(const char* tag, val parent = val::undefined());
 
-// Appends a text as a text node: shown literally, never read as markup.
-void appendText(val parent, std::string_view text);
-
 // Replaces an element's content by lines of text separated by line breaks.
 void showLines(val element, const std::vector<std::string_view>& lines);
 
