@@ -3,7 +3,9 @@
 // x87's long double: the tables write them as rtl::x87::Fields, read from
 // either type with rtl::x87::fieldsOf; both types from them, and in hex for
 // messages.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "rtl/extended_layout.h"
@@ -16,6 +18,20 @@ using rtl::x87::fieldsOf;
 
 inline rtl::SoftExtended softOf(ExtendedBits bits) { return rtl::SoftExtended::fromFields(bits.significand, bits.signAndExponent); }
 inline long double hardOf(ExtendedBits bits) { return rtl::x87::longDoubleFromFields(bits.significand, bits.signAndExponent); }
+
+// A double's bits and back, by memcpy: the WebAssembly build's standard
+// library has no std::bit_cast.
+inline std::uint64_t doubleBits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline double doubleOfBits(std::uint64_t bits) {
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // "3FFB:CCCCCCCCCCCCCCCD": sign and exponent, then the significand.
 inline std::string hex(const ExtendedBits& bits) {

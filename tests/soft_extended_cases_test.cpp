@@ -4,7 +4,6 @@
 // x87's, each expected result is checked against it too.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,6 +30,8 @@ static_assert(ReadsFields<SoftExtended> && ReadsFields<long double> && !ReadsFie
 
 using test::fieldsOf;
 using test::hardOf;
+using test::doubleBits;
+using test::doubleOfBits;
 using test::softOf;
 
 constexpr ExtendedBits one{0x8000000000000000, 0x3FFF};
@@ -123,9 +124,9 @@ const StoreCase storeCases[] = {
 
 TEST(SoftExtendedCases, StoreToDouble) {
     for (const StoreCase& c : storeCases) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(softOf(c.value))), c.expected) << c.what;
+        EXPECT_EQ(doubleBits(static_cast<double>(softOf(c.value))), c.expected) << c.what;
         if constexpr (longDoubleIsX87) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(hardOf(c.value))), c.expected) << c.what << " (x87)";
+            EXPECT_EQ(doubleBits(static_cast<double>(hardOf(c.value))), c.expected) << c.what << " (x87)";
         }
     }
 }
@@ -153,7 +154,7 @@ TEST(SoftExtendedCases, Ceil) {
 
 TEST(SoftExtendedCases, FromDoubleAndInt32) {
     struct Case { const char* what; SoftExtended soft; long double hard; ExtendedBits expected; };
-    const double signallingDouble = std::bit_cast<double>(std::uint64_t{0x7FF0000000000001});
+    const double signallingDouble = doubleOfBits(std::uint64_t{0x7FF0000000000001});
     const Case cases[] = {
         {"a signalling NaN is quietened", signallingDouble, signallingDouble, {0xC000000000000800, 0x7FFF}},
         {"the smallest denormal double is normal", 0x1p-1074, 0x1p-1074, {0x8000000000000000, 0x3FFF - 1074}},
@@ -209,7 +210,7 @@ std::uint64_t digestOf(char operation, std::uint64_t count) {
         if (operation == 'c') {
             digest = mixed(digest, (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5);
         } else if (operation == 's') {
-            digest = mixed(digest, std::bit_cast<std::uint64_t>(static_cast<double>(a)));
+            digest = mixed(digest, doubleBits(static_cast<double>(a)));
         } else {
             const ExtendedBits result = fieldsOf(operation == 'r' ? rtl::ceil(a) : applied(operation, a, b));
             digest = mixed(mixed(digest, result.significand), result.signAndExponent);

@@ -6,7 +6,6 @@
 // failures are exceptions), SOFT_EXTENDED_SEED the seed.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +31,8 @@ static_assert(std::is_trivially_copyable_v<SoftExtended> && sizeof(SoftExtended)
 
 using test::fieldsOf;
 using test::hardOf;
+using test::doubleBits;
+using test::doubleOfBits;
 using test::softOf;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t otherwise) {
@@ -142,8 +143,6 @@ class ComparisonTest : public testing::TestWithParam<Comparison> {};
 TEST_P(ComparisonTest, MatchesTheX87) { compareBinary(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(SoftExtended, ComparisonTest, testing::ValuesIn(comparisons), nameOf<Comparison>);
 
-std::uint64_t doubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
-
 TEST(SoftExtendedUnary, StoreToDoubleMatchesTheX87) {
     compareWithTheX87("StoreToDouble", operations, drawnOne, [](ExtendedBits x) {
         return outcome(doubleBits(static_cast<double>(softOf(x))), doubleBits(static_cast<double>(hardOf(x))));
@@ -165,7 +164,7 @@ TEST(SoftExtendedUnary, NegateMatchesTheX87) {
 TEST(SoftExtendedUnary, FromDoubleMatchesTheX87) {
     const auto draw = [](test::ExtendedOperands& operands) { return operands.doubleBits(); };
     compareWithTheX87("FromDouble", operations, draw, [](std::uint64_t bits) {
-        const double value = std::bit_cast<double>(bits);
+        const double value = doubleOfBits(bits);
         return outcome(fieldsOf(SoftExtended(value)), fieldsOf(Hard(value)));
     });
 }
