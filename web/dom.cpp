@@ -8,7 +8,7 @@ val elementById(std::string_view id) { return document().call<val>("getElementBy
 
 val create(const char* tag, val parent) {
     val element = document().call<val>("createElement", std::string(tag));
-    if (!parent.isUndefined()) parent.call<void>("append", element);
+    parent.call<void>("append", element);
     return element;
 }
 

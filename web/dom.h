@@ -13,8 +13,8 @@ using emscripten::val;
 val document();
 val elementById(std::string_view id);
 
-// A new element of the given tag, appended to `parent` when that is given.
-val create(const char* tag, val parent = val::undefined());
+// A new element of the given tag, appended to `parent`.
+val create(const char* tag, val parent);
 
 // Replaces an element's content by lines of text separated by line breaks.
 void showLines(val element, const std::vector<std::string_view>& lines);
