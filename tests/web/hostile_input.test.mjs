@@ -6,10 +6,10 @@ import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
 
 import { openBox, waitForBox, waitForNoBox } from './lib/boxes.mjs';
-import { launchBrowser, waitForWindow } from './lib/browser.mjs';
-import { description, siteFolder } from './lib/description.mjs';
+import { waitForWindow } from './lib/browser.mjs';
+import { description } from './lib/description.mjs';
 import { pasteInto, pressAlt, typeInto, valuesOf } from './lib/keys.mjs';
-import { serveFolder } from './lib/site_server.mjs';
+import { servedInBrowser } from './lib/site_session.mjs';
 
 const megabyte = 1 << 20;
 const suffix = "' ist kein gültiger Gleitkommawert.";
@@ -32,16 +32,12 @@ const pasted = [
   { name: 'a megabyte of digits after markup', text: `<b>${'1'.repeat(megabyte)}`, damage: '' },
 ];
 
-let server, browser, page;
+let site, page;
 before(async () => {
-  server = await serveFolder(siteFolder);
-  browser = await launchBrowser('de');
-  page = await browser.newPage();
+  site = await servedInBrowser();
+  page = await site.browser.newPage();
 });
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(async () => { await site?.close(); });
 
 // The box's text as the error box shows it: all of it, or, beyond the box's
 // size, its beginning and end.
@@ -58,7 +54,7 @@ function checkShown(shown, text) {
 
 for (const p of pasted) {
   it(`${p.name}: shown literally and answered at once`, { timeout: 30000 }, async () => {
-    await page.goto(`${server.origin}/Project1.html`);
+    await page.goto(`${site.server.origin}/Project1.html`);
     await waitForWindow(page);
     await pasteInto(page, 'EATK', p.text);
     assert.ok((await valuesOf(page, ['EATK'])).EATK === p.text, 'the field does not hold the pasted text');

@@ -4,22 +4,15 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
 
 import { openBox, waitForBox, waitForNoBox } from './lib/boxes.mjs';
-import { launchBrowser, openWindow } from './lib/browser.mjs';
-import { controls, description, siteFolder } from './lib/description.mjs';
+import { openWindow } from './lib/browser.mjs';
+import { controls, description } from './lib/description.mjs';
 import { focusedId, pressAlt, selectAll, typeInto, valuesOf } from './lib/keys.mjs';
-import { serveFolder } from './lib/site_server.mjs';
+import { servedInBrowser } from './lib/site_session.mjs';
 
-let server, browser, page;
-
-before(async () => {
-  server = await serveFolder(siteFolder);
-  browser = await launchBrowser('de');
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
-beforeEach(async () => { page = await openWindow(browser, server.origin); });
+let site, page;
+before(async () => { site = await servedInBrowser(); });
+after(async () => { await site?.close(); });
+beforeEach(async () => { page = await openWindow(site.browser, site.server.origin); });
 afterEach(async () => { await page.close(); });
 
 

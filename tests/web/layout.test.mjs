@@ -4,13 +4,13 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { launchBrowser, openWindow } from './lib/browser.mjs';
-import { controls, description, edits, shownLines, siteFolder } from './lib/description.mjs';
-import { serveFolder } from './lib/site_server.mjs';
+import { openWindow } from './lib/browser.mjs';
+import { controls, description, edits, shownLines } from './lib/description.mjs';
+import { servedInBrowser } from './lib/site_session.mjs';
 
 const elementTags = { edit: 'INPUT text', checkbox: 'INPUT checkbox', button: 'BUTTON', label: 'LABEL' };
 
-let server, browser, page, shown;
+let site, page, shown;
 
 // Every control's element as laid out, relative to the panel's client area.
 function readControls(names) {
@@ -49,15 +49,11 @@ function readControls(names) {
 }
 
 before(async () => {
-  server = await serveFolder(siteFolder);
-  browser = await launchBrowser('de');
-  page = await openWindow(browser, server.origin);
+  site = await servedInBrowser();
+  page = await openWindow(site.browser, site.server.origin);
   shown = await page.evaluate(readControls, controls.map((c) => c.name));
 });
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(async () => { await site?.close(); });
 
 describe('the panel', () => {
   it('is the client area in sky blue, under a title bar with the page\'s title', () => {
@@ -116,9 +112,9 @@ describe('the 42 controls', () => {
 
 describe('before the script runs', () => {
   it('the page already holds the panel and the 42 controls as shown, the headings left to the creation handler', async () => {
-    const early = await browser.newPage();
+    const early = await site.browser.newPage();
     await early.setJavaScriptEnabled(false);
-    await early.goto(`${server.origin}/Project1.html`);
+    await early.goto(`${site.server.origin}/Project1.html`);
     const before = await early.evaluate(readControls, controls.map((c) => c.name));
     await early.close();
     assert.deepEqual([before.area.width, before.area.height, before.area.background],

@@ -7,10 +7,9 @@ import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
 
 import { waitForBox, waitForNoBox } from './lib/boxes.mjs';
-import { launchBrowser, waitForWindow } from './lib/browser.mjs';
-import { siteFolder } from './lib/description.mjs';
+import { waitForWindow } from './lib/browser.mjs';
 import { pressAlt, typeInto } from './lib/keys.mjs';
-import { serveFolder } from './lib/site_server.mjs';
+import { servedInBrowser } from './lib/site_session.mjs';
 import { wasmBytes, watchWasmMemory } from './lib/wasm_memory.mjs';
 
 // One input per press, as in the desktop windows' test; each button's
@@ -54,20 +53,16 @@ async function pressInPage(presses, block, from, to) {
   return null;
 }
 
-let server, browser, page, session;
+let site, page, session;
 before(async () => {
-  server = await serveFolder(siteFolder);
-  browser = await launchBrowser('de');
-  page = await browser.newPage();
+  site = await servedInBrowser();
+  page = await site.browser.newPage();
   await watchWasmMemory(page);
   session = await page.createCDPSession();
-  await page.goto(`${server.origin}/Project1.html`);
+  await page.goto(`${site.server.origin}/Project1.html`);
   await waitForWindow(page);
 });
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(async () => { await site?.close(); });
 
 async function memory() {
   await session.send('HeapProfiler.collectGarbage');
