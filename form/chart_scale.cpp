@@ -124,7 +124,8 @@ Scale niceScale(const ScaleRequest& request) {
             scale.ticks.push_back({value, {}});
         }
     }
-    if (request.ends == Ends::Ticks && !scale.ticks.empty()) {
+    // Also a tick a hair outside the data's range stays on the axis.
+    if (!scale.ticks.empty()) {
         scale.low = std::min(low, scale.ticks.front().value);
         scale.high = std::max(high, scale.ticks.back().value);
     }
