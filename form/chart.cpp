@@ -124,7 +124,8 @@ Axis verticalAxis(const Scale& scale, Box frame, Align side, std::string caption
     Axis axis;
     for (const TickMark& tick : scale.ticks) {
         const double at = scale.position(tick.value, frame.bottom(), frame.top);
-        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, leftSide ? Align::Right : Align::Left, black}});
+        const Align align = leftSide ? Align::Right : Align::Left;
+        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, align, black}});
     }
     const double captionY = frame.top - m.font / 2 - m.line() / 2;
     axis.caption = {std::move(caption), {leftSide ? frame.left : frame.right(), captionY}, side, captionColour};

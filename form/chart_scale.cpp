@@ -139,7 +139,8 @@ Scale niceScale(const ScaleRequest& request) {
 std::string tickLabel(std::int64_t units, int exponent, bool exponentForm, rtl::Separator separator) {
     if (units == 0 && exponentForm) return "0";
     const std::string sign = units < 0 ? "-" : "";
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const auto bits = static_cast<std::uint64_t>(units);
+    const std::uint64_t magnitude = units < 0 ? 0 - bits : bits;
     std::string digits = std::to_string(magnitude);
     const std::string mark = rtl::utf8(separator);
 
