@@ -13,6 +13,7 @@
 // in). Buttons keep numbered names, as in the main window.
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "form/layout.h"
@@ -153,9 +154,13 @@ inline constexpr std::array<Choice, 9> choices = [] {
 }();
 inline constexpr std::size_t startingChoice = 0;
 
-// The control of that name; the name must be in the table.
+// The control of that name: a compile error where the lookup is a constant
+// expression and the table lacks the name, an exception at run time.
 constexpr const Control& control(std::string_view name) {
-    return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return name == c.name; });
+    for (const Control& c : controls) {
+        if (name == c.name) return c;
+    }
+    throw std::out_of_range("the series window has no such control");
 }
 
 // The label that names a field, the drop-down included: in the same column,
@@ -170,6 +175,23 @@ constexpr const Control* labelAbove(const Control& field) {
         }
     }
     return above;
+}
+
+// The field or drop-down a label names: the one it stands above, if any.
+constexpr const Control* fieldNamedBy(const Control& label) {
+    for (const Control& c : controls) {
+        if (labelAbove(c) == &label) return &c;
+    }
+    return nullptr;
+}
+
+// The button that Alt with `letter` presses (either case), if any.
+constexpr const Control* buttonForAccelerator(char32_t letter) {
+    if (letter >= U'A' && letter <= U'Z') letter = letter - U'A' + U'a';
+    for (const Control& c : controls) {
+        if (c.kind == Kind::Button && static_cast<unsigned char>(accelerator(c.caption)) == letter) return &c;
+    }
+    return nullptr;
 }
 
 // The tab stops, first to last; the table numbers them from 0 without a gap.
