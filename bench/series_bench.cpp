@@ -30,13 +30,16 @@ void expectThousandRows(benchmark::State& state, const calc::Series& series) {
     if (series.rows.size() != calc::maxSeriesRows) state.SkipWithError("not 1,000 rows");
 }
 
-void BM_SeriesThousandRows(benchmark::State& state) {
-    const calc::SeriesInputs inputs = thousandRows(Field::EATK, "0", "124,875");
+void computeEachIteration(benchmark::State& state, const calc::SeriesInputs& inputs) {
     for (auto _ : state) {
         calc::Series series = calc::computeSeries(inputs);
         expectThousandRows(state, series);
         benchmark::DoNotOptimize(series);
     }
+}
+
+void BM_SeriesThousandRows(benchmark::State& state) {
+    computeEachIteration(state, thousandRows(Field::EATK, "0", "124,875"));
 }
 BENCHMARK(BM_SeriesThousandRows)->Unit(benchmark::kMillisecond);
 
@@ -45,11 +48,7 @@ BENCHMARK(BM_SeriesThousandRows)->Unit(benchmark::kMillisecond);
 void BM_SeriesThousandRowsOfNoticesAndFailures(benchmark::State& state) {
     calc::SeriesInputs inputs = thousandRows(Field::EDEF, "500", "624,875");
     inputs.text(Field::EDex) = "0";
-    for (auto _ : state) {
-        calc::Series series = calc::computeSeries(inputs);
-        expectThousandRows(state, series);
-        benchmark::DoNotOptimize(series);
-    }
+    computeEachIteration(state, inputs);
 }
 BENCHMARK(BM_SeriesThousandRowsOfNoticesAndFailures)->Unit(benchmark::kMillisecond);
 
