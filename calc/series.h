@@ -102,6 +102,12 @@ struct Series {
 // out). A row's notice or failure stays in its hint; the other rows go on.
 Series computeSeries(const SeriesInputs& inputs);
 
+// Row i's value: von + i * Schritt rounded once to the nearest double, ties
+// to even (what a correctly rounded fma gives; computed here from the exact
+// sum, since not every platform's fma rounds once). i is at most
+// maxSeriesRows; fails with "Gleitkommaüberlauf" beyond the double range.
+double seriesValue(double from, double step, std::size_t i);
+
 // The shortest text that reads back, by the main window's reading rule with
 // that separator, as exactly `value`: the fewest significant digits, written
 // in fixed notation for magnitudes from 10^-6 to below 10^21 ("12,5",
