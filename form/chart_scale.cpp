@@ -155,8 +155,7 @@ std::string tickLabel(std::int64_t units, int exponent, bool exponentForm, rtl::
     if (exponent >= 0) return units == 0 ? "0" : sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
     const auto decimals = static_cast<std::size_t>(-exponent);
     if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    const std::string shownSign = units == 0 ? "" : sign;
-    return shownSign + digits.substr(0, digits.size() - decimals) + mark + digits.substr(digits.size() - decimals);
+    return sign + digits.substr(0, digits.size() - decimals) + mark + digits.substr(digits.size() - decimals);
 }
 
 }  // namespace form::chart

@@ -143,7 +143,7 @@ TEST(TickLabel, WritesUnitsTimesAPowerOfTenInFixedOrExponentForm) {
         {-25, -1, false, U',', "-2,5"},
         {5, -3, false, U',', "0,005"},
         {-5, -3, false, U'.', "-0.005"},
-        {0, -2, false, U',', "0,00"},  // no sign on zero, the step's decimals
+        {0, -2, false, U',', "0,00"},  // zero too with the step's decimals
         {12345, -2, false, U'\u066B', "123\u066B45"},  // any separator, as UTF-8
         {12, 10, true, U',', "1,2E11"},
         {100, 8, true, U',', "1E10"},  // trailing zeros dropped
