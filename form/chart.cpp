@@ -1,8 +1,8 @@
 #include "form/chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "form/chart_runs.h"
