@@ -48,6 +48,9 @@ std::string seriesTabText(const Series& series);
 enum class ByteOrderMark { with, without };
 std::string seriesCsv(const Series& series, rtl::Separator separator, ByteOrderMark mark);
 
+// What the error box says when the clipboard does not take the table.
+inline constexpr const char* clipboardFailure = "Die Tabelle konnte nicht in die Zwischenablage kopiert werden";
+
 // The CSV delimiter for a decimal separator.
 constexpr char csvDelimiter(rtl::Separator separator) { return separator == U',' ? ';' : ','; }
 

@@ -13,15 +13,14 @@ bool flag(val event, const char* name) { return event[name].as<bool>(); }
 
 // The stop after (or before) the focused one, wrapping; the first (or last)
 // when the focus is on none of them.
-const form::Control& nextStop(std::string_view focused, bool backwards) {
-    const auto stops = form::tabStops();
+const char* nextStop(const std::vector<const char*>& stops, std::string_view focused, bool backwards) {
     const int count = static_cast<int>(stops.size());
     int at = -1;
     for (int i = 0; i < count; ++i) {
-        if (focused == stops[static_cast<std::size_t>(i)]->name) at = i;
+        if (focused == stops[static_cast<std::size_t>(i)]) at = i;
     }
     const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
-    return *stops[static_cast<std::size_t>(next)];
+    return stops[static_cast<std::size_t>(next)];
 }
 
 // The letter a key stands for: the key's own, or the letter key's position
@@ -37,13 +36,26 @@ char keyLetter(val event) {
 
 }  // namespace
 
-void focusEntered(val control) {
-    control.call<void>("focus");
-    if (control["type"].as<std::string>() == "text") control.call<void>("select");
+KeyTable mainWindowKeys() {
+    KeyTable table;
+    for (const form::Control* stop : form::tabStops()) table.stops.push_back(stop->name);
+    table.buttonFor = [](char letter) -> const char* {
+        for (const form::Control& control : form::controls) {
+            if (control.kind == form::Kind::Button && form::accelerator(control.caption) == letter) return control.name;
+        }
+        return nullptr;
+    };
+    return table;
 }
 
-WindowKeys::WindowKeys(Press press, std::function<bool()> active)
-    : press_(std::move(press)), active_(std::move(active)) {}
+void focusEntered(val control) {
+    control.call<void>("focus");
+    const val type = control["type"];
+    if (type.isString() && type.as<std::string>() == "text") control.call<void>("select");
+}
+
+WindowKeys::WindowKeys(Press press, std::function<bool()> active, KeyTable table)
+    : press_(std::move(press)), active_(std::move(active)), table_(std::move(table)) {}
 
 void WindowKeys::listen() {
     web::listen(document(), "keydown", [this](val event) { onKeyDown(event); }, true);
@@ -64,7 +76,7 @@ bool WindowKeys::moveFocus(val event) {
     }
     const val focused = document()["activeElement"];
     const std::string id = focused.isNull() ? std::string() : focused["id"].as<std::string>();
-    focusEntered(elementById(nextStop(id, flag(event, "shiftKey")).name));
+    focusEntered(elementById(nextStop(table_.stops, id, flag(event, "shiftKey"))));
     return true;
 }
 
@@ -72,13 +84,9 @@ bool WindowKeys::pressAccelerator(val event) {
     if (!flag(event, "altKey") || flag(event, "ctrlKey") || flag(event, "metaKey")) return false;
     const char letter = keyLetter(event);
     if (letter == 0) return false;
-    for (const form::Control& control : form::controls) {
-        if (control.kind == form::Kind::Button && form::accelerator(control.caption) == letter) {
-            press_(control.name);
-            return true;
-        }
-    }
-    return false;
+    const char* button = table_.buttonFor(letter);
+    if (button) press_(button);
+    return button != nullptr;
 }
 
 }  // namespace web

@@ -6,17 +6,28 @@
 // the browser's own.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <emscripten/val.h>
 
 namespace web {
+
+// What a window's keys reach: its tab stops, first to last, and the button
+// that Alt with a letter (lower case) presses, or null.
+struct KeyTable {
+    std::vector<const char*> stops;
+    std::function<const char*(char letter)> buttonFor;
+};
+
+// The main window's (form/layout.h).
+KeyTable mainWindowKeys();
 
 class WindowKeys {
 public:
     using Press = std::function<void(std::string_view button)>;
 
     // `active` tells whether the window takes keys now (no box open, not ended).
-    WindowKeys(Press press, std::function<bool()> active);
+    WindowKeys(Press press, std::function<bool()> active, KeyTable table = mainWindowKeys());
 
     // Listens on the whole page, before the browser and the focused control.
     void listen();
@@ -28,6 +39,7 @@ private:
 
     Press press_;
     std::function<bool()> active_;
+    KeyTable table_;
 };
 
 // Gives the focus to a control; a text field gets its text selected, as when

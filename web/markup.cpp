@@ -22,11 +22,15 @@ constexpr std::array<FontFile, 2> standInFiles = {{
     {"bold", "fonts/LiberationSans-Bold.woff2"},
 }};
 
+}  // namespace
+
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
 std::string attribute(std::string_view name, std::string_view value) {
     return " " + std::string(name) + "=\"" + escaped(value) + "\"";
 }
+
+namespace {
 
 std::string position(int left, int top) { return "left:" + px(left) + ";top:" + px(top); }
 
@@ -85,13 +89,16 @@ std::string edit(const Control& control, bool withHeadings) {
            named(control, withHeadings) + placed(control) + ">";
 }
 
-// The caption without its "&", the letter after it underlined.
+}  // namespace
+
 std::string acceleratedCaption(std::string_view caption) {
     const std::size_t mark = caption.find('&');
     if (mark == caption.npos || mark + 1 >= caption.size()) return escaped(caption);
     return escaped(caption.substr(0, mark)) + "<u>" + escaped(caption.substr(mark + 1, 1)) + "</u>" +
            escaped(caption.substr(mark + 2));
 }
+
+namespace {
 
 std::string button(const Control& control) {
     std::string keys;
@@ -124,13 +131,17 @@ std::string quoted(const char* family) { return std::string("\"") + family + "\"
 
 std::string clientStyle() {
     const form::WindowProperties& w = form::window;
-    return "width:" + px(w.clientWidth) + ";height:" + px(w.clientHeight) + ";background-color:rgb(" +
-           std::to_string(w.background.red) + " " + std::to_string(w.background.green) + " " +
-           std::to_string(w.background.blue) + ");font-family:" + quoted(w.fontFamily) + ", " +
-           quoted(form::fontStandIn) + ", sans-serif;font-size:" + px(w.fontPixels);
+    return "width:" + px(w.clientWidth) + ";height:" + px(w.clientHeight) + ";" +
+           clientLook(w.background, w.fontFamily, w.fontPixels);
 }
 
 }  // namespace
+
+std::string clientLook(form::Rgb background, const char* fontFamily, int fontPixels) {
+    return "background-color:rgb(" + std::to_string(background.red) + " " + std::to_string(background.green) + " " +
+           std::to_string(background.blue) + ");font-family:" + quoted(fontFamily) + ", " +
+           quoted(form::fontStandIn) + ", sans-serif;font-size:" + px(fontPixels);
+}
 
 const Control* fieldNamedBy(const Control& label) {
     for (const Control& c : form::controls) {

@@ -15,6 +15,15 @@ const form::Control* fieldNamedBy(const form::Control& label);
 // Text shown literally in an element or an attribute's value.
 std::string escaped(std::string_view text);
 
+// The pieces every window's elements are written with: a length in pixels,
+// an attribute with its value shown literally, a caption without its "&" and
+// the letter after it underlined, and the client area's background and font
+// (the designed font first, then its stand-in).
+std::string px(int pixels);
+std::string attribute(std::string_view name, std::string_view value);
+std::string acceleratedCaption(std::string_view caption);
+std::string clientLook(form::Rgb background, const char* fontFamily, int fontPixels);
+
 // The panel: a frame with the title bar and the client area at its designed
 // size, colour and font, holding the 42 controls at their layout positions
 // and sizes (labels as labels of the field below them, edit fields as text

@@ -1,0 +1,8 @@
+// The series page runs the main page's program: its script is taken from
+// that page, which the browser or the service worker holds already, and run
+// here; it builds the window the page holds.
+fetch("Project1.html").then((response) => response.text()).then((text) => {
+  const program = document.createElement("script");
+  program.textContent = new DOMParser().parseFromString(text, "text/html").getElementById("program").textContent;
+  document.body.append(program);
+});
