@@ -10,26 +10,9 @@
 #include "calc/hit_probability.h"
 #include "form/layout.h"
 #include "form/text_rules.h"
+#include "tests/web/json_text.h"
 
 namespace {
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 const char* kindName(form::Kind kind) {
     constexpr const char* names[] = {"label", "edit", "button", "checkbox"};
