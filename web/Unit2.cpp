@@ -95,15 +95,13 @@ void fitWindow(val frame) {
     style.set("height", scaled ? pixels(height / scale) : std::string());
 }
 
-// Fulfilled once the clipboard holds the text; 0 when the browser refuses it.
-EM_ASYNC_JS(int, writeToClipboard, (const char* text), {
-    try {
-        await navigator.clipboard.writeText(UTF8ToString(text));
-        return 1;
-    } catch (refused) {
-        return 0;
-    }
+// A promise of whether the clipboard took the text: true once it holds it,
+// false when the browser refuses it.
+EM_JS(emscripten::EM_VAL, clipboardWrite, (const char* text), {
+    return Emval.toHandle(navigator.clipboard.writeText(UTF8ToString(text)).then(() => true, () => false));
 });
+
+bool writeToClipboard(const std::string& text) { return val::take_ownership(clipboardWrite(text.c_str())).await().as<bool>(); }
 
 // Hands the bytes to the browser as a download of that name.
 void download(const std::string& bytes, const char* name) {
@@ -226,7 +224,7 @@ std::optional<std::string> TForm2::computeSeries() {
 }
 
 void TForm2::Button2Click() {
-    if (!writeToClipboard(calc::seriesTabText(series_).c_str())) throw rtl::Failure(calc::clipboardFailure);
+    if (!writeToClipboard(calc::seriesTabText(series_))) throw rtl::Failure(calc::clipboardFailure);
 }
 
 void TForm2::Button3Click() { download(calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with), csvFile); }

@@ -65,7 +65,7 @@ describe('"Berechnen"', () => {
   });
 });
 
-describe('notices and failures stop the series, the fields and the table keep what they hold', () => {
+describe('notices and failures stop the series, the fields and the table keep what they hold, the window goes on', () => {
   // Typed after a first good series; `box`: the error box's text as shown.
   const cases = [
     { name: 'von above bis', range: { from: '50', to: '10', step: '10' }, notice: true },
@@ -102,6 +102,10 @@ describe('notices and failures stop the series, the fields and the table keep wh
       assert.deepEqual(await valuesOf(page, Object.keys(typed)), typed);
       assert.deepEqual(await shownTable(page), before);
       assert.equal(await focusedId(page), 'EATK');
+      // The handler has ended: the window takes the next press.
+      for (const [field, text] of Object.entries({ EVon: '0', EBis: '20', ESchritt: '10' })) await typeInto(page, field, text);
+      await pressAlt(page, 'b');
+      await page.waitForFunction(() => document.querySelectorAll('#SGVerlauf tbody tr').length === 3, { timeout: 5000 });
     });
   }
 });
