@@ -1,0 +1,36 @@
+// The series page is reachable from the main page by a link outside its
+// panel and from the installed app's shortcuts, and once the site has been
+// opened it works without the network: the service worker serves it, and
+// the main page's program it runs.
+import assert from 'node:assert/strict';
+import { after, it } from 'node:test';
+
+import { openWindow } from './lib/browser.mjs';
+import { pressAlt } from './lib/keys.mjs';
+import { seriesDescription, shownTable, typeSeries, waitForSeriesWindow } from './lib/series.mjs';
+import { servedInBrowser } from './lib/site_session.mjs';
+
+let site;
+after(async () => { await site?.close(); });
+
+it('the main page links to it outside the panel, the manifest lists it, and it works offline', { timeout: 60000 }, async () => {
+  site = await servedInBrowser();
+  const page = await openWindow(site.browser, site.server.origin);
+  const link = await page.evaluate(() => {
+    const a = [...document.querySelectorAll('a')].find((e) => e.getAttribute('href') === 'Verlauf.html');
+    return a && { text: a.textContent, inPanel: Boolean(a.closest('.window')) };
+  });
+  assert.deepEqual(link, { text: seriesDescription.window.title, inPanel: false });
+  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+  assert.deepEqual(manifest.shortcuts.map((s) => [s.name, s.url]), [[seriesDescription.window.title, 'Verlauf.html']]);
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((resolve) => setTimeout(resolve, 500));  // the cache fills after the worker's install
+  await site.server.stop();
+  await Promise.all([page.waitForNavigation(), page.click('a[href="Verlauf.html"]')]);
+  await waitForSeriesWindow(page);
+  await typeSeries(page, { field: 'EHP', from: '100', to: '300', step: '100', typed: { EATK: '50' } });
+  await pressAlt(page, 'b');
+  await page.waitForFunction(() => document.querySelectorAll('#SGVerlauf tbody tr').length === 3, { timeout: 5000 });
+  assert.deepEqual((await shownTable(page)).rows.map((r) => r[0]), ['100', '200', '300']);
+});
