@@ -3,9 +3,9 @@
 # window (title bar and borders) only after it is shown. For each screen of
 # the table the test starts a virtual X server on a free display number with
 # openbox on it, starts the program there, and reads the window's outer frame
-# from the X server once it has stopped moving: at the designed place where
-# the window fits there, else moved just far enough to lie in the work area,
-# with the title bar at the work area's top where it is taller than that.
+# from the X server once it has settled: at the designed place where the
+# window fits there, else moved just far enough to lie in the work area, with
+# the title bar at the work area's top where it is taller than that.
 # Skipped (exit status 77) where openbox is not installed.
 # Usage: window_manager_placement_test.sh PROGRAM
 set -euo pipefail
@@ -30,8 +30,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Polls COMMAND... every 0.1 s for up to 10 s; true once it succeeds.
 await() {
-  local tries
-  for tries in $(seq 100); do
+  local _
+  for _ in $(seq 100); do
     "$@" && return 0
     sleep 0.1
   done
@@ -67,7 +67,7 @@ frame_geometry() {
   root=$(DISPLAY=$display xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
   window=$(client)
   while parent=$(DISPLAY=$display xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') \
-        && [ "$parent" != "$root" ]; do
+        && [ -n "$parent" ] && [ "$parent" != "$root" ]; do
     window=$parent
   done
   info=$(DISPLAY=$display xwininfo -id "$window")
@@ -97,8 +97,8 @@ placed() {
 # 0.1 s apart, or the last one read after 10 s: the program may move the
 # window once more when it learns the frame, later on a slow machine.
 settled_frame() {
-  local now last="" same=0 tries
-  for tries in $(seq 100); do
+  local now last="" same=0 _
+  for _ in $(seq 100); do
     now=$(frame_geometry)
     # shellcheck disable=SC2086
     if [ "$now" = "$last" ] && placed $now "$1" "$2"; then
@@ -118,7 +118,12 @@ settled_frame() {
 # within the work area across, "at top" one whose top is the work area's, and
 # "at bottom" one whose bottom is the work area's.
 while IFS='|' read -r screen scale left top what; do
-  start_desktop "$screen" || { fail "$screen: no X server with a window manager"; continue; }
+  if ! start_desktop "$screen"; then
+    fail "$screen: no X server with a window manager"
+    stop "${pids[@]}"
+    pids=()
+    continue
+  fi
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$out DISPLAY=$display \
     "$program" >"$out/program.log" 2>&1 &
   program_pid=$!
