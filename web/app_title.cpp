@@ -15,9 +15,13 @@ std::u16string lowered(std::u16string_view text) {
 
 }  // namespace
 
+// At its folder's address (no file name) a host answers with the page the
+// site gives that folder, which is this page under its built name.
 std::u16string applicationTitle() {
-    const val path = val::global("decodeURIComponent")(val::global("location")["pathname"]);
-    return form::applicationTitle(path.as<std::u16string>(), u"/", lowered);
+    std::u16string path =
+        val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::u16string>();
+    if (path.empty() || path.back() == u'/') path += val(std::string(PAGE_FILE)).as<std::u16string>();
+    return form::applicationTitle(path, u"/", lowered);
 }
 
 }  // namespace web
