@@ -47,13 +47,18 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 TForm1::TForm1()
     : keys_([this](std::string_view button) { press(button); },
             [this] { return !web::handlerRunning() && !ended_; }) {
-    connectHandlers();
     FormCreate();
     // The page's start script has put the focus in the first tab stop, and
     // the user may have moved it since.
     if (web::document()["activeElement"] == web::document()["body"]) web::focusEntered(field(calc::Field::EATK));
-    early_ = web::takeEarlyPresses();
-    pressEarly();
+    // Once started, from an event of its own: a handler that waits for a box
+    // returns to the browser through the program's entry from that event.
+    // Until the handlers listen, the start script keeps the presses.
+    web::afterStart([this] {
+        connectHandlers();
+        early_ = web::takeEarlyPresses();
+        pressEarly();
+    });
     web::afterStart([this] { readDecimalSeparator(); });
 }
 
