@@ -164,7 +164,7 @@ bool TForm1::elementResistanceTicked() const {
 }
 
 // Like a field entered by Tab, the field's text is selected so that typing
-// replaces it.
+// replaces it; after a press by touch the on-screen keyboard stays down.
 void TForm1::focus(calc::Field which) { web::focusWithoutKeyboard(field(which)); }
 
 void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title(), utf16(text)); }

@@ -15,8 +15,8 @@ std::u16string lowered(std::u16string_view text) {
 
 }  // namespace
 
-// At its folder's address (no file name) a host answers with the page the
-// site gives that folder, which is this page under its built name.
+// An address without a file name, the site's folder, shows this page under
+// the file name the site gives it.
 std::u16string applicationTitle() {
     std::u16string path =
         val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::u16string>();
