@@ -130,6 +130,24 @@ for (const phone of phones) {
   });
 }
 
+describe('a phone turned on its side and back', () => {
+  it('scales the window anew to each width', async () => {
+    const portrait = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+    const page = await openOnPhone(portrait);
+    const scales = [];
+    for (const viewport of [{ ...portrait, width: 740, height: 360 }, portrait]) {
+      await page.setViewport(viewport);
+      await page.waitForFunction((w) => innerWidth === w, {}, viewport.width);
+      const shown = await page.evaluate(readPlaces, controls.map((c) => c.name));
+      assert.ok(shown.pageWidth <= viewport.width, `the page is ${shown.pageWidth} pixels wide at ${viewport.width}`);
+      scales.push(shown.scale);
+    }
+    await page.close();
+    assert.equal(scales[0], 1);
+    assert.ok(scales[1] < 1, `scale ${scales[1]} at 360 pixels`);
+  });
+});
+
 describe('on a wide screen', () => {
   it('the window keeps its designed size', async () => {
     const page = await site.browser.newPage();
