@@ -2,6 +2,8 @@
 
 #include <array>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
@@ -15,6 +17,8 @@
 #include "web/handler_entry.h"
 #include "web/layout.h"
 #include "web/message_box.h"
+#include "web/page_start.h"
+#include "web/touch.h"
 
 using emscripten::val;
 
@@ -43,9 +47,18 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 TForm1::TForm1()
     : keys_([this](std::string_view button) { press(button); },
             [this] { return !web::handlerRunning() && !ended_; }) {
-    connectHandlers();
     FormCreate();
-    web::focusEntered(field(calc::Field::EATK));
+    // The page's start script has put the focus in the first tab stop, and
+    // the user may have moved it since.
+    if (web::document()["activeElement"] == web::document()["body"]) web::focusEntered(field(calc::Field::EATK));
+    // Once started, from an event of its own: a handler that waits for a box
+    // returns to the browser through the program's entry from that event.
+    // Until the handlers listen, the start script keeps the presses.
+    web::afterStart([this] {
+        connectHandlers();
+        early_ = web::takeEarlyPresses();
+        pressEarly();
+    });
     web::afterStart([this] { readDecimalSeparator(); });
 }
 
@@ -54,12 +67,31 @@ void TForm1::connectHandlers() {
         web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
     }
     keys_.listen();
+    web::watchTouch();
     web::listen(val::global(), "languagechange", [this](val) { readDecimalSeparator(); });
 }
 
 void TForm1::press(std::string_view button) {
     for (const ClickHandler& click : clicks) {
-        if (button == click.button) web::runHandler([this, handler = click.handler] { runReportingFailures(handler); });
+        if (button != click.button) continue;
+        web::runHandler([this, handler = click.handler] {
+            runReportingFailures(handler);
+            if (!early_.empty()) web::afterStart([this] { pressEarly(); });
+        });
+    }
+}
+
+// The presses made while the program loaded, each answered once, in their
+// order; one that opens a box holds the rest until its handler has ended.
+void TForm1::pressEarly() {
+    while (!early_.empty() && !web::handlerRunning() && !ended_) {
+        const val early = early_.front();
+        early_.erase(early_.begin());
+        if (early["button"].isString()) {
+            press(early["button"].as<std::string>());
+        } else {
+            keys_.press(early);
+        }
     }
 }
 
@@ -132,7 +164,7 @@ bool TForm1::elementResistanceTicked() const {
 }
 
 // Like a field entered by Tab, the field's text is selected so that typing
-// replaces it.
-void TForm1::focus(calc::Field which) { web::focusEntered(field(which)); }
+// replaces it; after a press by touch the on-screen keyboard stays down.
+void TForm1::focus(calc::Field which) { web::focusWithoutKeyboard(field(which)); }
 
 void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title(), utf16(text)); }

@@ -3,6 +3,7 @@
 // handlers, and the operations the calculations use on it.
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include <emscripten/val.h>
@@ -14,8 +15,9 @@
 class TForm1 final : public calc::Window {
 public:
     // Attaches the window to the page's elements (web/markup.h), runs
-    // FormCreate and puts the focus in the first tab stop; from then on the
-    // page's events reach its handlers.
+    // FormCreate, puts the focus in the first tab stop unless the page's
+    // start script has, and answers the presses made while the program
+    // loaded; from then on the page's events reach its handlers.
     TForm1();
 
     // calc::Window
@@ -35,6 +37,7 @@ public:
 private:
     void connectHandlers();
     void press(std::string_view button);
+    void pressEarly();
     void runReportingFailures(void (TForm1::*handler)());
     void readDecimalSeparator();
     const std::u16string& title();
@@ -44,6 +47,7 @@ private:
 
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
+    std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
     std::u16string title_;
     mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;

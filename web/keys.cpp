@@ -57,6 +57,8 @@ void WindowKeys::onKeyDown(val event) {
     }
 }
 
+bool WindowKeys::press(val key) { return pressAccelerator(key); }
+
 bool WindowKeys::moveFocus(val event) {
     if (event["key"].as<std::string>() != "Tab" || flag(event, "altKey") || flag(event, "ctrlKey") ||
         flag(event, "metaKey")) {
