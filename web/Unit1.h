@@ -9,14 +9,16 @@
 
 #include "calc/window.h"
 #include "rtl/random.h"
+#include "web/dialogs.h"
 #include "web/keys.h"
 
 class TForm1 final : public calc::Window {
 public:
     // Attaches the window to the page's elements (web/markup.h), runs
     // FormCreate and puts the focus in the first tab stop; from then on the
-    // page's events reach its handlers.
-    TForm1();
+    // page's events reach its handlers. Without dialogs the window uses the
+    // page's boxes.
+    explicit TForm1(std::unique_ptr<web::Dialogs> dialogs = nullptr);
 
     // calc::Window
     std::string text(calc::Field field) const override;
@@ -37,14 +39,13 @@ private:
     void press(std::string_view button);
     void runReportingFailures(void (TForm1::*handler)());
     void readDecimalSeparator();
-    const std::u16string& title();
     void showEnded();
 
     emscripten::val field(calc::Field field) const;
 
+    std::unique_ptr<web::Dialogs> dialogs_;
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
-    std::u16string title_;
     mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;
 };

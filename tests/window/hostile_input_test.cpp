@@ -15,7 +15,7 @@ using test::Form;
 
 namespace {
 
-const QString notANumber = QStringLiteral("'%1' ist kein gültiger Gleitkommawert");
+const QString notANumber = QStringLiteral("'%1' ist kein gültiger Gleitkommawert.");
 constexpr qsizetype megabyte = 1 << 20;
 
 // Pastes the text into the field in place of what it held, as a user would.
