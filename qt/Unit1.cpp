@@ -60,7 +60,9 @@ void TForm1::setWindowProperties() {
 }
 
 void TForm1::findFields() {
-    for (std::size_t i = 0; i < calc::fieldCount; ++i) fields_[i] = findChild<QLineEdit*>(fromUtf8(calc::fieldNames[i]));
+    for (std::size_t i = 0; i < calc::fieldCount; ++i) {
+        fields_[i] = findChild<QLineEdit*>(fromUtf8(calc::fieldNames[i]));
+    }
     CBElementresistenz_ = findChild<QCheckBox*>(QStringLiteral("CBElementresistenz"));
 }
 
