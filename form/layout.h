@@ -1,7 +1,7 @@
 #pragma once
-// The window as the toolkits build it: its properties, its 42 controls with
-// their positions, captions and tab order, and the headings set at creation.
-// Texts are UTF-8.
+// The main window as each front-end builds it: its properties, its 42
+// controls with their positions, captions and tab order, the headings set at
+// creation and the handlers its buttons run. Texts are UTF-8.
 #include <array>
 #include <string_view>
 

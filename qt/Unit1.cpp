@@ -8,7 +8,7 @@
 
 #include "qt/button_keys.h"
 #include "qt/caption_label.h"
-#include "qt/layout.h"
+#include "qt/controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/screen_placement.h"
 #include "calc/damage.h"

@@ -8,7 +8,7 @@
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/handler_entry.h"
-#include "web/layout.h"
+#include "web/captions.h"
 #include "web/message_box.h"
 
 using emscripten::val;

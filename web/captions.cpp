@@ -1,4 +1,4 @@
-#include "web/layout.h"
+#include "web/captions.h"
 
 #include <string>
 
