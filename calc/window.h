@@ -25,6 +25,7 @@ enum class Field { CALC_FIELDS(CALC_FIELD_ENUMERATOR) };
 #define CALC_FIELD_NAME(name) std::string_view(#name),
 inline constexpr std::array fieldNames = {CALC_FIELDS(CALC_FIELD_NAME)};
 #undef CALC_FIELD_NAME
+#undef CALC_FIELDS
 
 inline constexpr std::size_t fieldCount = fieldNames.size();
 

@@ -4,11 +4,11 @@
 #include "calc/hit_probability.h"
 #include "form/buttons.h"
 #include "form/layout.h"
+#include "web/captions.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/handler_entry.h"
-#include "web/captions.h"
 #include "web/message_box.h"
 
 using emscripten::val;
