@@ -3,10 +3,13 @@
 // the step that runs a handler and turns a failure that ends it into the
 // error box's text. Any window class uses them with its own table.
 #include <array>
-#include <functional>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "form/text_rules.h"
+#include "rtl/failure.h"
 
 namespace form {
 
@@ -31,6 +34,16 @@ constexpr auto handlerFor(const std::array<ClickHandler<Form>, count>& clicks, s
 // std::exception) that ends it where it happens: what it wrote before stays.
 // Returns the error box's text for that failure (UTF-8), nothing when the
 // handler ran through.
-std::optional<std::string> failureBoxText(const std::function<void()>& handler);
+template <typename Handler>
+std::optional<std::string> failureBoxText(Handler&& handler) {
+    try {
+        handler();
+        return std::nullopt;
+    } catch (const rtl::Failure& failure) {
+        return errorBoxText(failure.text());  // the whole text, a NUL character in it too
+    } catch (const std::exception& failure) {
+        return errorBoxText(failure.what());
+    }
+}
 
 }  // namespace form
