@@ -1,21 +1,17 @@
 #include "web/Unit1.h"
 
-#include <array>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/buttons.h"
 #include "form/layout.h"
-#include "form/text_rules.h"
-#include "rtl/failure.h"
-#include "web/app_title.h"
+#include "web/captions.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/handler_entry.h"
-#include "web/layout.h"
 #include "web/message_box.h"
 #include "web/page_start.h"
 #include "web/touch.h"
@@ -23,17 +19,6 @@
 using emscripten::val;
 
 namespace {
-
-struct ClickHandler {
-    const char* button;
-    void (TForm1::*handler)();
-};
-
-constexpr std::array<ClickHandler, 3> clicks = {{
-    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click},
-    {"Button3", &TForm1::Button3Click},
-}};
 
 // What the page shows once the program has ended in a tab, which a page may
 // not close itself.
@@ -44,8 +29,9 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 
 }  // namespace
 
-TForm1::TForm1()
-    : keys_([this](std::string_view button) { press(button); },
+TForm1::TForm1(std::unique_ptr<web::Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>()),
+      keys_([this](std::string_view button) { press(button); },
             [this] { return !web::handlerRunning() && !ended_; }) {
     FormCreate();
     // The page's start script has put the focus in the first tab stop, and
@@ -63,7 +49,7 @@ TForm1::TForm1()
 }
 
 void TForm1::connectHandlers() {
-    for (const ClickHandler& click : clicks) {
+    for (const form::ClickHandler<TForm1>& click : form::clicks<TForm1>) {
         web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
     }
     keys_.listen();
@@ -72,9 +58,8 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::press(std::string_view button) {
-    for (const ClickHandler& click : clicks) {
-        if (button != click.button) continue;
-        web::runHandler([this, handler = click.handler] {
+    if (const auto handler = form::handlerFor(form::clicks<TForm1>, button)) {
+        web::runHandler([this, handler] {
             runReportingFailures(handler);
             if (!early_.empty()) web::afterStart([this] { pressEarly(); });
         });
@@ -95,19 +80,12 @@ void TForm1::pressEarly() {
     }
 }
 
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
+// A failure ends the handler where it happens, the error box reports it and
+// the window goes on.
 void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    std::u16string failureText;
-    try {
-        (this->*handler)();
-        return;
-    } catch (const rtl::Failure& failure) {
-        failureText = utf16(failure.text());
-    } catch (const std::exception& failure) {
-        failureText = utf16(failure.what());
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(utf16(*boxText));
     }
-    web::showMessageBox(web::BoxKind::Error, title(), form::errorBoxText(failureText));
 }
 
 void TForm1::FormCreate() {
@@ -137,12 +115,6 @@ void TForm1::showEnded() {
     line.set("textContent", std::string(endedText));
 }
 
-// Only the boxes show the title: it is found when the first one opens.
-const std::u16string& TForm1::title() {
-    if (title_.empty()) title_ = web::applicationTitle();
-    return title_;
-}
-
 void TForm1::readDecimalSeparator() { separator_ = web::browserDecimalSeparator(); }
 
 // The browser's first use of its locale data takes longer than the rest of the
@@ -167,4 +139,4 @@ bool TForm1::elementResistanceTicked() const {
 // replaces it; after a press by touch the on-screen keyboard stays down.
 void TForm1::focus(calc::Field which) { web::focusWithoutKeyboard(field(which)); }
 
-void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title(), utf16(text)); }
+void TForm1::showNotice(std::string_view text) { dialogs_->showNotice(utf16(text)); }

@@ -10,6 +10,7 @@
 
 #include "calc/window.h"
 #include "rtl/random.h"
+#include "web/dialogs.h"
 #include "web/keys.h"
 
 class TForm1 final : public calc::Window {
@@ -17,8 +18,9 @@ public:
     // Attaches the window to the page's elements (web/markup.h), runs
     // FormCreate, puts the focus in the first tab stop unless the page's
     // start script has, and answers the presses made while the program
-    // loaded; from then on the page's events reach its handlers.
-    TForm1();
+    // loaded; from then on the page's events reach its handlers. Without
+    // dialogs the window uses the page's boxes.
+    explicit TForm1(std::unique_ptr<web::Dialogs> dialogs = nullptr);
 
     // calc::Window
     std::string text(calc::Field field) const override;
@@ -40,15 +42,14 @@ private:
     void pressEarly();
     void runReportingFailures(void (TForm1::*handler)());
     void readDecimalSeparator();
-    const std::u16string& title();
     void showEnded();
 
     emscripten::val field(calc::Field field) const;
 
+    std::unique_ptr<web::Dialogs> dialogs_;
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
     std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
-    std::u16string title_;
     mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;
 };

@@ -79,7 +79,7 @@ std::string named(const Control& field) {
 constexpr const char* numberKeyboard = " inputmode=\"decimal\"";
 
 std::string label(const Control& control) {
-    const Control* field = fieldNamedBy(control);
+    const Control* field = form::fieldNamedBy(control);
     return "<label" + attribute("id", control.name) + (control.bold ? attribute("class", "bold") : "") +
            (field ? attribute("for", field->name) : "") + attribute("style", position(control.left, control.top)) +
            ">" + lines(startingCaption(control)) + "</label>";
@@ -166,13 +166,6 @@ std::string clientStyle() {
 }
 
 }  // namespace
-
-const Control* fieldNamedBy(const Control& label) {
-    for (const Control& c : form::controls) {
-        if (c.kind == Edit && form::labelAbove(c) == &label) return &c;
-    }
-    return nullptr;
-}
 
 std::string escaped(std::string_view text) {
     std::string out;

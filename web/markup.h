@@ -9,9 +9,6 @@
 
 namespace web {
 
-// The field a label names: the one it stands above, if any.
-const form::Control* fieldNamedBy(const form::Control& label);
-
 // Text shown literally in an element or an attribute's value.
 std::string escaped(std::string_view text);
 
