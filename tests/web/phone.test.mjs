@@ -103,7 +103,10 @@ for (const phone of phones) {
         await waitForBox(page);
         for (const zoom of [1, 2.5]) {
           await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: zoom });
-          await page.waitForFunction((z) => Math.abs(visualViewport.scale - z) < 0.01, {}, zoom);
+          // The page hears of the new visual viewport by an event of its own,
+          // a frame or so after the scale has changed.
+          await page.waitForFunction((z) => Math.abs(visualViewport.scale - z) < 0.01 &&
+            document.documentElement.style.getPropertyValue('--view-width') === `${visualViewport.width}px`, {}, zoom);
           const { box, view } = await page.evaluate(readBoxAndView);
           assertWithin(box, view, `the box (${text.length} characters, zoom ${zoom})`);
         }
@@ -135,9 +138,11 @@ describe('a phone turned on its side and back', () => {
     const portrait = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
     const page = await openOnPhone(portrait);
     const scales = [];
-    for (const viewport of [{ ...portrait, width: 740, height: 360 }, portrait]) {
+    for (const [viewport, narrow] of [[{ ...portrait, width: 740, height: 360 }, false], [portrait, true]]) {
       await page.setViewport(viewport);
-      await page.waitForFunction((w) => innerWidth === w, {}, viewport.width);
+      // The page fits the window on its own resize event, after the width has changed.
+      await page.waitForFunction((w, n) => innerWidth === w && document.documentElement.classList.contains('narrow') === n,
+                                 {}, viewport.width, narrow);
       const shown = await page.evaluate(readPlaces, controls.map((c) => c.name));
       assert.ok(shown.pageWidth <= viewport.width, `the page is ${shown.pageWidth} pixels wide at ${viewport.width}`);
       scales.push(shown.scale);
