@@ -19,7 +19,8 @@ dpkg-deb -x "$deb" "$root"
 
 share=$root/usr/share
 desktop=$share/applications/$id.desktop
-entry() { sed -n "s/^$1=\([^ ]*\).*/\1/p" "$desktop"; }
+# A key of the main group, which ends at the first action's group.
+entry() { sed -n "/^\[Desktop Action /q;s/^$1=\([^ ]*\).*/\1/p" "$desktop"; }
 command=$(entry Exec)
 [ -x "$root/usr/bin/$command" ] || { echo "FAIL: the entry's command '$command' is not in usr/bin"; exit 1; }
 
