@@ -1,5 +1,7 @@
 #include "form/text_rules.h"
 
+#include <type_traits>
+
 #include "form/layout.h"
 
 namespace form {
@@ -7,6 +9,14 @@ namespace {
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+template <typename Char>
+std::basic_string<Char> withFullStop(std::basic_string_view<Char> failureText) {
+    std::basic_string<Char> text(failureText);
+    using Unit = std::make_unsigned_t<Char>;
+    if (!text.empty() && static_cast<Unit>(text.back()) > Unit{'.'}) text += Char{'.'};
+    return text;
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -24,11 +34,9 @@ std::u16string applicationTitle(std::u16string_view executablePath, std::u16stri
     return std::u16string(name.substr(0, first)) + lower(name.substr(first));
 }
 
-std::u16string errorBoxText(std::u16string_view failureText) {
-    std::u16string text(failureText);
-    if (!text.empty() && text.back() > u'.') text += u'.';
-    return text;
-}
+std::u16string errorBoxText(std::u16string_view failureText) { return withFullStop(failureText); }
+
+std::string errorBoxText(std::string_view failureText) { return withFullStop(failureText); }
 
 std::u16string fitForBox(std::u16string_view text) {
     if (text.size() <= boxCharacters) return std::u16string(text);

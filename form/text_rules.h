@@ -20,6 +20,8 @@ std::u16string applicationTitle(std::u16string_view executablePath, std::u16stri
 // A failure's text as the error box shows it: with a full stop added when its
 // last character sorts after ".".
 std::u16string errorBoxText(std::u16string_view failureText);
+// The same for a UTF-8 text (a character beyond ASCII sorts after ".").
+std::string errorBoxText(std::string_view failureText);
 
 // A box shows at most this many characters of a text: a pasted megabyte would
 // take seconds to lay out and still not fit the screen.

@@ -1,0 +1,212 @@
+#include "calc/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "calc/damage.h"
+#include "calc/hit_probability.h"
+#include "calc/memory_window.h"
+#include "form/layout.h"
+#include "form/text_rules.h"
+#include "rtl/extended.h"
+#include "rtl/failure.h"
+#include "rtl/read_number.h"
+#include "rtl/show_digits.h"
+
+namespace calc {
+namespace {
+
+using rtl::Extended;
+
+std::size_t inputIndex(Field input) {
+    return static_cast<std::size_t>(std::find(inputFields.begin(), inputFields.end(), input) - inputFields.begin());
+}
+
+// ---- The row rule: von + i * Schritt <= bis, exactly ----
+
+// a + b == s + t exactly (Knuth's two-sum, for any binary type rounding to nearest).
+struct TwoSum {
+    Extended s, t;
+};
+TwoSum twoSum(Extended a, Extended b) {
+    const Extended s = a + b;
+    const Extended bVirtual = s - a;
+    const Extended aVirtual = s - bVirtual;
+    return {s, (a - aVirtual) + (b - bVirtual)};
+}
+
+// The sign of a + b + c, exactly: the three grown into a non-overlapping
+// expansion, whose largest non-zero part has the sum's sign.
+int exactSign(Extended a, Extended b, Extended c) {
+    const TwoSum ab = twoSum(a, b);
+    const TwoSum low = twoSum(c, ab.t);
+    const TwoSum high = twoSum(low.s, ab.s);
+    for (Extended part : {high.s, high.t, low.t}) {
+        if (part > 0) return 1;
+        if (part < 0) return -1;
+    }
+    return 0;
+}
+
+// Whether row i exists. i * Schritt is exact in extended (64 bits hold a
+// double's 53 times i's at most 11), and the extended range holds it.
+bool rowExists(std::size_t i, double from, double step, double to) {
+    const Extended product = Extended{static_cast<double>(i)} * Extended{step};
+    return exactSign(Extended{from}, product, -Extended{to}) <= 0;
+}
+
+// ---- Showing a generated value ----
+
+std::string written(const rtl::DecimalDigits& number, int kept, const std::string& separator) {
+    int count = kept;
+    while (count > 1 && number.digits[static_cast<std::size_t>(count - 1)] == '0') --count;
+    const std::string_view digits(number.digits.data(), static_cast<std::size_t>(count));
+    const int exponent = number.exponent;
+    std::string text = number.negative ? "-" : "";
+    if (exponent < -6 || exponent > 20) {
+        text += digits[0];
+        if (count > 1) text.append(separator).append(digits.substr(1));
+        text.append("E").append(std::to_string(exponent));
+    } else if (exponent < 0) {
+        text.append("0").append(separator).append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        text.append(digits.substr(0, std::min(whole, digits.size())));
+        if (whole > digits.size()) text.append(whole - digits.size(), '0');
+        if (whole < digits.size()) text.append(separator).append(digits.substr(whole));
+    }
+    return text;
+}
+
+bool readsBackAs(const std::string& text, double value, rtl::Separator separator) {
+    try {
+        return rtl::readNumber(text, separator) == value;
+    } catch (const rtl::Failure&) {
+        return false;  // rounded up beyond the double range
+    }
+}
+
+// ---- One row ----
+
+// The damage calculation draws once per press; a row must not depend on it.
+class NoVariance final : public rtl::RandomSource {
+public:
+    std::int32_t draw(std::int32_t range) override { return range / 2; }
+};
+
+constexpr std::array<Field, 6> damageColumns = {
+    Field::ESchlaege, Field::ESchaden, Field::EKritisch, Field::ESchadenEle, Field::EHSchaden, Field::ENSchaden,
+};
+constexpr std::array<Field, 1> hitColumns = {Field::ETrefferwahrscheinlichkeit};
+
+void addHint(std::string& hint, std::string_view text) {
+    if (!hint.empty()) hint.append(hintJoint);
+    hint.append(text);
+}
+
+// Runs one calculation; its notices, or its failure's box text (its columns
+// then emptied), go into the hint.
+template <typename Run, std::size_t N>
+void press(MemoryWindow& window, const std::array<Field, N>& columns, std::string& hint, Run&& run) {
+    try {
+        run();
+    } catch (const rtl::Failure& failure) {
+        for (Field column : columns) window.setText(column, "");
+        for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
+        addHint(hint, form::errorBoxText(failure.text()));
+        return;
+    }
+    for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
+}
+
+std::optional<double> readBack(const std::string& text, rtl::Separator separator) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return rtl::readNumber(text, separator);
+    } catch (const rtl::Failure&) {
+        return std::nullopt;  // "Unbesiegbar!"
+    }
+}
+
+class RowRunner {
+public:
+    explicit RowRunner(const SeriesInputs& inputs)
+        : inputs_(inputs), window_(inputs.separator, inputs.elementResistanceTicked) {}
+
+    void run(double value, SeriesRow& row) {
+        for (std::size_t i = 0; i < inputFields.size(); ++i) window_.setText(inputFields[i], inputs_.texts[i]);
+        window_.setText(inputs_.varied, valueText(value, inputs_.separator));
+
+        row.hint.clear();
+        press(window_, damageColumns, row.hint, [&] { runDamageCalculation(window_, random_); });
+        press(window_, hitColumns, row.hint, [&] { runHitProbability(window_); });
+
+        row.variedText = window_.shown(inputs_.varied);
+        row.variedValue = rtl::readNumber(row.variedText, inputs_.separator);
+        for (std::size_t c = 0; c < seriesColumns.size(); ++c) {
+            row.texts[c] = window_.shown(seriesColumns[c]);
+            row.values[c] = readBack(row.texts[c], inputs_.separator);
+        }
+    }
+
+private:
+    const SeriesInputs& inputs_;
+    MemoryWindow window_;
+    NoVariance random_;
+};
+
+}  // namespace
+
+std::string& SeriesInputs::text(Field input) { return texts.at(inputIndex(input)); }
+const std::string& SeriesInputs::text(Field input) const { return texts.at(inputIndex(input)); }
+
+SeriesInputs startingInputs(rtl::Separator separator) {
+    SeriesInputs inputs;
+    for (Field input : inputFields) inputs.text(input) = form::control(fieldName(input)).caption;
+    inputs.separator = separator;
+    return inputs;
+}
+
+std::string valueText(double value, rtl::Separator separator) {
+    if (value == 0) return "0";
+    const std::string separatorText = rtl::utf8(separator);
+    const rtl::DecimalDigits exact = rtl::decimalDigits(Extended{value});
+    for (int kept = 1; kept < rtl::DecimalDigits::count; ++kept) {
+        rtl::DecimalDigits rounded = exact;
+        rtl::roundToDigits(rounded, kept);
+        std::string text = written(rounded, kept, separatorText);
+        if (readsBackAs(text, value, separator)) return text;
+    }
+    // 18 correctly rounded digits always read back as the double.
+    return written(exact, rtl::DecimalDigits::count, separatorText);
+}
+
+Series computeSeries(const SeriesInputs& inputs) {
+    const double from = rtl::readNumber(inputs.from, inputs.separator);
+    const double to = rtl::readNumber(inputs.to, inputs.separator);
+    const double step = rtl::readNumber(inputs.step, inputs.separator);
+
+    Series series;
+    series.varied = inputs.varied;
+    if (!(step > 0)) {
+        series.notice = stepNotPositiveNotice;
+    } else if (from > to) {
+        series.notice = fromAboveToNotice;
+    } else if (rowExists(maxSeriesRows, from, step, to)) {
+        series.notice = tooManyRowsNotice;
+    }
+    if (series.notice) return series;
+
+    std::size_t count = 1;
+    while (rowExists(count, from, step, to)) ++count;
+    series.rows.resize(count);
+
+    RowRunner runner(inputs);
+    for (std::size_t i = 0; i < count; ++i) {
+        runner.run(std::fma(static_cast<double>(i), step, from), series.rows[i]);
+    }
+    return series;
+}
+
+}  // namespace calc

@@ -1,0 +1,86 @@
+#include "calc/series_table.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "form/layout.h"
+#include "form/text_rules.h"
+
+namespace calc {
+namespace {
+
+// A label's caption, or its heading where the window's creation sets one.
+std::string_view labelCaption(const form::Control& label) {
+    const auto heading = std::find_if(form::headings.begin(), form::headings.end(),
+                                      [&](const form::Heading& h) { return std::string_view(h.label) == label.name; });
+    return heading != form::headings.end() ? heading->caption : label.caption;
+}
+
+constexpr std::string_view lineEnd = "\r\n";
+
+// A cell for tab-separated text: tabs and line breaks become blanks.
+void appendTabCell(std::string& out, std::string_view cell) {
+    for (char c : cell) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+}
+
+void appendCsvField(std::string& out, std::string_view field, char delimiter) {
+    if (field.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == field.npos) {
+        out.append(field);
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// Every row of the table, header first, each cell appended by `cell` and the
+// cells of a line separated by `between`.
+template <typename AppendCell>
+std::string joined(const Series& series, char between, std::string out, AppendCell&& cell) {
+    auto line = [&](const SeriesTableRow& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0) out += between;
+            cell(out, cells[c]);
+        }
+        out.append(lineEnd);
+    };
+    line(seriesHeader(series.varied));
+    for (const SeriesRow& row : series.rows) line(seriesCells(row));
+    return out;
+}
+
+}  // namespace
+
+std::string fieldCaption(Field field) {
+    const form::Control* label = form::labelAbove(form::control(fieldName(field)));
+    return label ? form::spokenName(labelCaption(*label)) : std::string(fieldName(field));
+}
+
+SeriesTableRow seriesHeader(Field varied) {
+    SeriesTableRow header;
+    header[0] = fieldCaption(varied);
+    for (std::size_t c = 0; c < seriesColumns.size(); ++c) header[c + 1] = fieldCaption(seriesColumns[c]);
+    header.back() = hintCaption;
+    return header;
+}
+
+SeriesTableRow seriesCells(const SeriesRow& row) {
+    SeriesTableRow cells;
+    cells[0] = row.variedText;
+    std::copy(row.texts.begin(), row.texts.end(), cells.begin() + 1);
+    cells.back() = row.hint;
+    return cells;
+}
+
+std::string seriesTabText(const Series& series) { return joined(series, '\t', {}, appendTabCell); }
+
+std::string seriesCsv(const Series& series, rtl::Separator separator, ByteOrderMark mark) {
+    const char delimiter = csvDelimiter(separator);
+    return joined(series, delimiter, mark == ByteOrderMark::with ? "\xEF\xBB\xBF" : "",
+                  [delimiter](std::string& out, std::string_view field) { appendCsvField(out, field, delimiter); });
+}
+
+}  // namespace calc
