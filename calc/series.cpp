@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
@@ -183,6 +184,7 @@ std::string valueText(double value, rtl::Separator separator) {
 }
 
 Series computeSeries(const SeriesInputs& inputs) {
+    if (inputIndex(inputs.varied) == inputFields.size()) throw std::invalid_argument("not an input field");
     const double from = rtl::readNumber(inputs.from, inputs.separator);
     const double to = rtl::readNumber(inputs.to, inputs.separator);
     const double step = rtl::readNumber(inputs.step, inputs.separator);
