@@ -89,9 +89,10 @@ void drawLegend(QPainter& painter, const Chart& chart) {
 
 }  // namespace
 
-void paintChart(QPainter& painter, const Chart& chart, double fontPixels) {
+void paintChart(QPainter& painter, const Chart& chart, const Box& area, double fontPixels) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(area), colour(chart.background));
     QFont font = painter.font();
     font.setPixelSize(static_cast<int>(fontPixels + 0.5));
     painter.setFont(font);
@@ -112,14 +113,16 @@ void ChartView::setInput(Input input) {
     update();
 }
 
+Box ChartView::area() const { return {0, 0, static_cast<double>(width()), static_cast<double>(height())}; }
+
 const Chart& ChartView::chart() {
-    if (!chart_) chart_ = layoutChart(input_, {0, 0, static_cast<double>(width()), static_cast<double>(height())});
+    if (!chart_) chart_ = layoutChart(input_, area());
     return *chart_;
 }
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintChart(painter, chart(), input_.fontPixels);
+    paintChart(painter, chart(), area(), input_.fontPixels);
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

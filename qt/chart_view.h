@@ -11,9 +11,9 @@ class QPainter;
 
 namespace qt {
 
-// Paints the chart's geometry with the painter's font family at the chart's
-// text size.
-void paintChart(QPainter& painter, const form::chart::Chart& chart, double fontPixels);
+// Paints the chart's geometry, laid out for `area`, with the painter's font
+// family at the chart's text size.
+void paintChart(QPainter& painter, const form::chart::Chart& chart, const form::chart::Box& area, double fontPixels);
 
 class ChartView final : public QWidget {
     Q_OBJECT
@@ -23,8 +23,9 @@ public:
 
     // What to show: the rows of a series (none before the first).
     void setInput(form::chart::Input input);
-    // The geometry as painted at the view's present size.
+    // The geometry as painted at the view's present size, and its rectangle.
     const form::chart::Chart& chart();
+    form::chart::Box area() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

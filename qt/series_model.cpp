@@ -12,6 +12,17 @@ QVariant alignment(int column) {
     return QVariant::fromValue(side | Qt::AlignVCenter);
 }
 
+// A caption of several words on two lines, broken at the blank nearest its
+// middle, so that the columns stay narrow.
+QString onTwoLines(QString caption) {
+    const qsizetype middle = caption.size() / 2;
+    const qsizetype before = caption.lastIndexOf(u' ', middle);
+    const qsizetype after = caption.indexOf(u' ', middle);
+    const qsizetype blank = before < 0 ? after : after < 0 || middle - before <= after - middle ? before : after;
+    if (blank >= 0) caption[blank] = u'\n';
+    return caption;
+}
+
 }  // namespace
 
 void SeriesModel::setSeries(const calc::Series& series) {
@@ -33,14 +44,16 @@ int SeriesModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SeriesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return fromUtf8(rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    const auto cell = [&] { return fromUtf8(rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]); };
+    if (role == Qt::DisplayRole) return cell();
+    if (role == Qt::ToolTipRole && index.column() + 1 == columnCount()) return cell();  // a long hint in full
     if (role == Qt::TextAlignmentRole) return alignment(index.column());
     return {};
 }
 
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole) return fromUtf8(header_[static_cast<std::size_t>(section)]);
+    if (role == Qt::DisplayRole) return onTwoLines(fromUtf8(header_[static_cast<std::size_t>(section)]));
     if (role == Qt::TextAlignmentRole) return alignment(section);
     return {};
 }
