@@ -167,7 +167,7 @@ constexpr char helpHead[] =
     "      --schritt TEXT [Feldoptionen]\n"
     "FELD ist %2,\n"
     "groß oder klein geschrieben.\n"
-    "Ein Eingabefeld ohne Option behält seinen Starttext. Zahlen werden mit dem\n"
+    "Ein Eingabefeld ohne Option behält seinen Anfangstext. Zahlen werden mit dem\n"
     "Dezimaltrennzeichen der Regionaleinstellungen gelesen und geschrieben\n"
     "(LC_ALL, LC_NUMERIC, LANG).\n"
     "\n";
