@@ -1,6 +1,8 @@
 #include "qt/save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "form/series_file.h"
@@ -17,11 +19,18 @@ QString filters() {
     return types.join(QStringLiteral(";;"));
 }
 
+// The suggested file in the user's documents folder, else in the home folder.
+QString suggestedPath() {
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QDir folder = documents.exists() ? documents : QDir::home();
+    return folder.filePath(QString::fromUtf8(form::series::suggestedFileName));
+}
+
 }  // namespace
 
 QString QtSaveDialog::askPath(QWidget& owner) {
-    const QString path = QFileDialog::getSaveFileName(&owner, QString::fromUtf8(form::series::saveTitle),
-                                                      QString::fromUtf8(form::series::suggestedFileName), filters());
+    const QString path =
+        QFileDialog::getSaveFileName(&owner, QString::fromUtf8(form::series::saveTitle), suggestedPath(), filters());
     owner.activateWindow();
     return path;
 }

@@ -14,7 +14,8 @@ public:
     virtual QString askPath(QWidget& owner) = 0;
 };
 
-// The toolkit's own save dialog, in German, offering "Werteverlauf.csv".
+// The toolkit's own save dialog, in German, offering "Werteverlauf.csv" in the
+// user's documents folder.
 class QtSaveDialog final : public SaveDialog {
 public:
     QString askPath(QWidget& owner) override;
