@@ -9,7 +9,8 @@ namespace calc {
 namespace {
 
 std::size_t columnOf(Field field) {
-    return static_cast<std::size_t>(std::distance(seriesColumns.begin(), std::ranges::find(seriesColumns, field)));
+    const auto* column = std::find(seriesColumns.begin(), seriesColumns.end(), field);
+    return static_cast<std::size_t>(std::distance(seriesColumns.begin(), column));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "form/chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "form/chart_runs.h"
@@ -124,7 +124,8 @@ Axis verticalAxis(const Scale& scale, Box frame, Align side, std::string caption
     Axis axis;
     for (const TickMark& tick : scale.ticks) {
         const double at = scale.position(tick.value, frame.bottom(), frame.top);
-        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, leftSide ? Align::Right : Align::Left, black}});
+        const Align align = leftSide ? Align::Right : Align::Left;
+        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, align, black}});
     }
     const double captionY = frame.top - m.font / 2 - m.line() / 2;
     axis.caption = {std::move(caption), {leftSide ? frame.left : frame.right(), captionY}, side, captionColour};
@@ -213,12 +214,17 @@ Chart layoutChart(const Input& input, Box whole) {
 
     double left = std::max(widestLabel(scales.damage, m), widestLabel(scales.hits, m)) + m.tickGap();
     double right = std::max(widestLabel(scales.probability, m) + m.tickGap(), m.font);
-    for (int pass = 0; pass < 2; ++pass) {
+    // The outer x labels may need wider margins, which may change the x
+    // ticks; margins only grow, so this settles within a few passes.
+    for (int pass = 0; pass < 4; ++pass) {
         frames = framesFor(area, legendHeight(chart.legend, area, m), left, right, m);
         scales.x = xScale(xRange, frames.damage.width, m, separator);
         if (scales.x.ticks.empty()) break;
-        left = std::max(left, m.textWidth(scales.x.ticks.front().label) / 2);
-        right = std::max(right, m.textWidth(scales.x.ticks.back().label) / 2);
+        const double wantLeft = std::max(left, m.textWidth(scales.x.ticks.front().label) / 2);
+        const double wantRight = std::max(right, m.textWidth(scales.x.ticks.back().label) / 2);
+        if (wantLeft == left && wantRight == right) break;
+        left = wantLeft;
+        right = wantRight;
     }
 
     Plot& damage = chart.damage;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,7 +161,7 @@ TEST_P(SeriesRows, EveryRowIsWhatThePressesShow) {
     for (std::size_t i = 0; i < series.rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const calc::SeriesRow& row = series.rows[i];
-        const double value = std::fma(static_cast<double>(i), step, from);
+        const double value = calc::seriesValue(from, step, i);
         const std::string typed = calc::valueText(value, c.separator);
         ASSERT_EQ(rtl::readNumber(typed, c.separator), value) << typed;
 
@@ -234,16 +233,42 @@ TEST_P(SeriesRowRule, RowsWhileTheExactValueIsAtMostBis) {
 INSTANTIATE_TEST_SUITE_P(Cases, SeriesRowRule, testing::ValuesIn(rowRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct RowValueCase {
+    double from, step;
+    std::size_t i;
+    double value;
+};
+
+// Against exact rational arithmetic. Two roundings (the product first, or
+// the sum to extended first) give the second value in the comment.
+const RowValueCase rowValueCases[] = {
+    {0.1, 0.1, 5, 0.6000000000000001},                             // 0.6
+    {0.1, 0.1, 12, 1.3},                                           // 1.3000000000000003
+    {7, 1e-10, 161, 7.0000000161},                                 // 7.0000000160999996
+    {100, 1e-15, 135, 100.00000000000013},                         // 100.00000000000014
+    {-1e308, 1e306, 199, 9.9e307},                                 // infinity
+    {0, 5e-324, 3, 1.5e-323},
+    {1, 0x1p-53, 1, 1},                                            // halfway: to even
+    {1, 0x1p-53, 3, 1.0000000000000004},                           // halfway: to even
+    {1, 0x1p-53 + 0x1p-105, 1, 1.0000000000000002},                // just above halfway: 1
+    {1.0000000000000002, 0x1p-53 - 0x1p-106, 1, 1.0000000000000002},  // just below halfway: 1.0000000000000004
+    {-1, 0x1p-53 + 0x1p-105, 1, -0.9999999999999999},
+    {5, 0.5, 0, 5},
+};
+
 TEST(SeriesRowValue, VonPlusIStepRoundedOnce) {
-    // Adding the rounded product, or adding the step row by row, gives 0.6
-    // and 1.3000000000000003 here.
+    for (const RowValueCase& c : rowValueCases) {
+        EXPECT_EQ(calc::seriesValue(c.from, c.step, c.i), c.value) << c.from << " + " << c.i << " * " << c.step;
+    }
+}
+
+TEST(SeriesRowValue, RowsTakeTheirValueRoundedOnce) {
     const calc::Series series = calc::computeSeries(inputsFor({}, Field::EEVA, "0.1", "2", "0.1", U'.'));
     ASSERT_EQ(series.rows.size(), 19u);
     EXPECT_EQ(series.rows[5].variedText, "0.6000000000000001");
     EXPECT_EQ(series.rows[12].variedText, "1.3");
     EXPECT_EQ(series.rows[12].variedValue, 1.3);
 
-    // Rounding to extended first and then to double gives 7.0000000160999996.
     const calc::Series fine = calc::computeSeries(inputsFor({}, Field::EEVA, "7", "7.00000002", "1E-10", U'.'));
     ASSERT_EQ(fine.rows.size(), 200u);
     EXPECT_EQ(fine.rows[161].variedText, "7.0000000161");
