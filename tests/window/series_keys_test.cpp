@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "qt/application.h"
+#include "click_counter.h"
 #include "series_fixture.h"
 
 using test::SeriesForm;
@@ -11,24 +12,6 @@ using test::SeriesForm;
 namespace {
 
 const QStringList buttons = {"Button1", "Button2", "Button3"};
-
-// The names of the buttons clicked, each as often as it was clicked.
-struct ClickCounter {
-    explicit ClickCounter(SeriesForm& form) {
-        for (const QString& name : buttons) {
-            spies.emplace_back(std::make_unique<QSignalSpy>(form.find<QPushButton>(qPrintable(name)),
-                                                            &QPushButton::clicked));
-        }
-    }
-    QStringList clicked() const {
-        QStringList names;
-        for (std::size_t i = 0; i < spies.size(); ++i) {
-            for (qsizetype n = 0; n < spies[i]->count(); ++n) names << buttons[qsizetype(i)];
-        }
-        return names;
-    }
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-};
 
 }  // namespace
 
@@ -59,7 +42,7 @@ void SeriesKeysTest::altLettersPressTheirButtons() {
     SeriesForm form;
     QVERIFY(form.showActive());
     form.edit("EHP")->setFocus();
-    ClickCounter counter(form);
+    test::ClickCounter counter(form.window, buttons);
     QTest::keyClick(form.edit("EHP"), letter, Qt::AltModifier);
     QTRY_COMPARE(counter.clicked(), QStringList{button});
     QCOMPARE(test::focusName(), QString("EHP"));
@@ -94,7 +77,7 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField() {
     QVERIFY(form.showActive());
     QWidget* target = form.find(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
-    ClickCounter counter(form);
+    test::ClickCounter counter(form.window, buttons);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QTest::qWait(200);  // longer than an animated click would take
