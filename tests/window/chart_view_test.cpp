@@ -21,8 +21,10 @@ bool near(QRgb pixel, form::Rgb colour, int tolerance = 40) {
            std::abs(qBlue(pixel) - colour.blue) <= tolerance;
 }
 
+// The image is in device pixels, the geometry in the widget's.
 QRgb pixelAt(const QImage& image, Point p) {
-    return image.pixel(int(std::floor(p.x)), int(std::floor(p.y)));
+    const double scale = image.devicePixelRatio();
+    return image.pixel(int(std::floor(p.x * scale)), int(std::floor(p.y * scale)));
 }
 
 Point between(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -74,7 +76,7 @@ void ChartViewTest::linesAndBandsWhereTheGeometryPutsThem() {
     compute(form);
     const QImage image = form.chart().grab().toImage();
     const Chart& chart = form.chart().chart();
-    QCOMPARE(image.size(), form.chart().size());
+    QCOMPARE(image.deviceIndependentSize().toSize(), form.chart().size());
     QVERIFY(!chart.damage.lines.empty() && !chart.damage.bands.empty() && chart.hits.lines.size() == 2);
 
     int checked = 0;
@@ -118,9 +120,9 @@ void ChartViewTest::aGapShowsNothingOfItsLine() {
     }
     QVERIFY(schlaege);
     for (const double def : {320.0, 350.0, 390.0}) {
-        const int x = int(xOf(hits.x, def));
-        for (int y = int(hits.frame.top) + 1; y < int(hits.frame.bottom()); ++y) {
-            QVERIFY2(!near(image.pixel(x, y), schlaege->colour, 30), qPrintable(QString("DEF %1 at y %2").arg(def).arg(y)));
+        const double x = xOf(hits.x, def);
+        for (double y = hits.frame.top + 1; y < hits.frame.bottom(); y += 0.5) {
+            QVERIFY2(!near(pixelAt(image, {x, y}), schlaege->colour, 30), qPrintable(QString("DEF %1 at y %2").arg(def).arg(y)));
         }
     }
 }
@@ -140,9 +142,9 @@ void ChartViewTest::legendAndLabelsWhereTheGeometryPutsThem() {
     const Text& label = chart.damage.left.ticks.back().label;
     QCOMPARE(label.align, Align::Right);
     bool inked = false;
-    for (int x = int(label.anchor.x) - 12; x < int(label.anchor.x); ++x) {
-        for (int y = int(label.anchor.y) - 4; y <= int(label.anchor.y) + 4; ++y) {
-            inked = inked || near(image.pixel(x, y), label.colour, 90);
+    for (double x = label.anchor.x - 12; x < label.anchor.x; x += 0.5) {
+        for (double y = label.anchor.y - 4; y <= label.anchor.y + 4; y += 0.5) {
+            inked = inked || near(pixelAt(image, {x, y}), label.colour, 90);
         }
     }
     QVERIFY2(inked, label.text.c_str());
