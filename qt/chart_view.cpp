@@ -103,8 +103,9 @@ void paintChart(QPainter& painter, const Chart& chart, const Box& area, double f
     painter.restore();
 }
 
+// The chart fills its whole rectangle: nothing below needs painting first.
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ChartView::setInput(Input input) {
