@@ -1,7 +1,5 @@
 #include "qt/Unit2.h"
 
-#include <exception>
-
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,7 +11,7 @@
 
 #include "qt/button_keys.h"
 #include "qt/chart_view.h"
-#include "qt/layout.h"
+#include "qt/controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/series_file.h"
 #include "qt/series_layout.h"
@@ -21,17 +19,12 @@
 #include "qt/series_table_view.h"
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
+#include "form/buttons.h"
 #include "form/series_window.h"
-#include "rtl/failure.h"
 
 namespace {
 
 namespace description = form::series;
-
-struct ClickHandler {
-    const char* button;
-    void (TForm2::*handler)();
-};
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -85,13 +78,8 @@ void TForm2::findControls() {
 }
 
 void TForm2::connectHandlers() {
-    static constexpr ClickHandler clicks[] = {
-        {"Button1", &TForm2::Button1Click},
-        {"Button2", &TForm2::Button2Click},
-        {"Button3", &TForm2::Button3Click},
-    };
     auto* keys = new qt::ButtonKeys(this);
-    for (const ClickHandler& click : clicks) {
+    for (const form::ClickHandler<TForm2>& click : description::clicks<TForm2>) {
         auto& button = qt::child<QPushButton>(*this, click.button);
         keys->watch(button);
         connect(&button, &QPushButton::clicked, this, [this, handler = click.handler] { runReportingFailures(handler); });
@@ -102,12 +90,8 @@ void TForm2::connectHandlers() {
 // A failure ends the handler where it happens; the error box reports it and
 // the window goes on.
 void TForm2::runReportingFailures(void (TForm2::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const rtl::Failure& failure) {
-        dialogs_->showError(*this, fromUtf8(failure.text()));
-    } catch (const std::exception& failure) {
-        dialogs_->showError(*this, QString::fromUtf8(failure.what()));
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(*this, fromUtf8(*boxText));
     }
 }
 

@@ -38,16 +38,17 @@ public:
     // The series the table and the chart show; no rows before the first Berechnen.
     const calc::Series& series() const { return series_; }
 
+    // The handlers of the window's buttons (form::series::clicks).
+    void Button1Click();  // Berechnen
+    void Button2Click();  // Kopieren
+    void Button3Click();  // Speichern …
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Button1Click();  // Berechnen
-    void Button2Click();  // Kopieren
-    void Button3Click();  // Speichern …
-
     void setWindowProperties();
     void findControls();
     void connectHandlers();

@@ -20,8 +20,8 @@ struct OwnOption {
     const char* description;
 };
 
-const OwnOption helpOption{"h", "help", "diese Hilfe zeigen"};
-const OwnOption versionOption{"v", "version", "Namen und Version zeigen"};
+const OwnOption helpOption{"h", "help", "Zeigt diese Hilfe und beendet das Programm."};
+const OwnOption versionOption{"v", "version", "Zeigt den Namen und die Version und beendet das Programm."};
 const OwnOption* const ownOptions[] = {&helpOption, &versionOption};
 
 // The help's lines around the list of options; %1 is the name the program was called by.
@@ -33,14 +33,14 @@ constexpr char helpHead[] =
 constexpr char helpTail[] = "\nDazu gelten die Optionen von Qt, etwa „-platform offscreen“.\n";
 
 // What is said about an argument that the parser rejects: %1 is the
-// program's name, %2 the argument as typed.
+// program's name, %2 the argument as typed, or the option's name in it.
 constexpr char unknownOptionText[] = "%1: unbekannte Option „%2“";
-constexpr char unexpectedValueText[] = "%1: die Option „%2“ nimmt keinen Wert";
+constexpr char unexpectedValueText[] = "%1: die Option „%2“ erwartet keinen Wert";
 constexpr char missingValueText[] = "%1: der Option „%2“ fehlt ihr Wert";
 constexpr char pointToHelp[] = "; „%1 --help“ zeigt die Optionen.\n";
 
 constexpr char noDisplayText[] =
-    "%1: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten "
+    "%1: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten "
     "oder ohne Anzeige mit „xvfb-run %1“.\n";
 
 QString text(const char* utf8) {
@@ -105,7 +105,8 @@ Rejected rejectedArgument(const QStringList& arguments) {
             ++i;
             continue;
         }
-        return {argument, alone.unknownOptionNames().isEmpty() ? unexpectedValueText : unknownOptionText};
+        if (!alone.unknownOptionNames().isEmpty()) return {argument, unknownOptionText};
+        return {argument.section(QLatin1Char('='), 0, 0), unexpectedValueText};  // "--version=2" names "--version"
     }
     return {arguments.last(), missingValueText};
 }

@@ -4,7 +4,7 @@
 
 #include "qt/caption_label.h"
 #include "qt/chart_view.h"
-#include "qt/layout.h"
+#include "qt/controls.h"
 #include "qt/series_table_view.h"
 #include "form/series_window.h"
 

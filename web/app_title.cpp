@@ -15,9 +15,13 @@ std::u16string lowered(std::u16string_view text) {
 
 }  // namespace
 
+// An address without a file name, the site's folder, shows this page under
+// the file name the site gives it.
 std::u16string applicationTitle() {
-    const val path = val::global("decodeURIComponent")(val::global("location")["pathname"]);
-    return form::applicationTitle(path.as<std::u16string>(), u"/", lowered);
+    std::u16string path =
+        val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::u16string>();
+    if (path.empty() || path.back() == u'/') path += val(std::string(PAGE_FILE)).as<std::u16string>();
+    return form::applicationTitle(path, u"/", lowered);
 }
 
 }  // namespace web

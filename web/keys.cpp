@@ -57,6 +57,8 @@ void WindowKeys::onKeyDown(val event) {
     }
 }
 
+bool WindowKeys::press(val key) { return pressAccelerator(key); }
+
 bool WindowKeys::moveFocus(val event) {
     if (event["key"].as<std::string>() != "Tab" || flag(event, "altKey") || flag(event, "ctrlKey") ||
         flag(event, "metaKey")) {
@@ -72,13 +74,10 @@ bool WindowKeys::pressAccelerator(val event) {
     if (!flag(event, "altKey") || flag(event, "ctrlKey") || flag(event, "metaKey")) return false;
     const char letter = keyLetter(event);
     if (letter == 0) return false;
-    for (const form::Control& control : form::controls) {
-        if (control.kind == form::Kind::Button && form::accelerator(control.caption) == letter) {
-            press_(control.name);
-            return true;
-        }
-    }
-    return false;
+    const form::Control* button = form::buttonForAccelerator(static_cast<unsigned char>(letter));
+    if (!button) return false;
+    press_(button->name);
+    return true;
 }
 
 }  // namespace web

@@ -1,11 +1,13 @@
 // Writes the page's document from its template (web/Project1.html) when the
-// page is built: the window's elements from the shared description, the
-// style sheet (STYLE) and the font faces inside, so that the page is drawn
-// from its first response:
-//   page_shell TEMPLATE STYLE page   the page, its script left for the linker
-//   page_shell TEMPLATE STYLE bare   the same document without a script and
-//                                    with the headings filled in, the page's
-//                                    start-up's reference
+// page is built: the window's elements from the shared description, and the
+// site's shared parts inside, so that the page is drawn and ready for input
+// from its first response: the head (HEAD: meta, manifest, icons), the style
+// sheet (STYLE) with the font faces, and the start script (START):
+//   page_shell TEMPLATE HEAD STYLE START page   the page, its program's script
+//                                               left for the linker
+//   page_shell TEMPLATE HEAD STYLE START bare   the same document without a
+//                                               script, the page's start-up's
+//                                               reference
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -39,19 +41,23 @@ std::string contents(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: page_shell TEMPLATE STYLE page|bare\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START page|bare\n");
         return 2;
     }
     std::string page = contents(argv[1]);
-    const std::string style = contents(argv[2]);
-    if (page.empty() || style.empty()) return 1;
-    const bool bare = std::string_view(argv[3]) == "bare";
+    const std::string head = contents(argv[2]);
+    const std::string style = contents(argv[3]);
+    const std::string start = contents(argv[4]);
+    if (page.empty() || head.empty() || style.empty() || start.empty()) return 1;
+    const bool bare = std::string_view(argv[5]) == "bare";
+    replace(page, "@HEAD@", head);
     replace(page, "@TITLE@", web::escaped(form::window.title));
     replace(page, "@PRELOAD@", bare ? "" : preload);
     replace(page, "@SCRIPT@", bare ? "" : script);
     replace(page, "@FONTS@", web::fontPreloads());
     replace(page, "@STYLE@", web::fontFaces() + style);
-    replace(page, "@WINDOW@", web::windowMarkup(bare));
+    replace(page, "@WINDOW@", web::windowMarkup(!bare));
+    replace(page, "@START@", bare ? "" : "<script>\n" + start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
 }

@@ -1,11 +1,9 @@
 #include "win32/Unit1.h"
 
-#include <exception>
-
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/buttons.h"
 #include "form/layout.h"
-#include "rtl/failure.h"
 #include "win32/decimal_setting.h"
 #include "win32/dpi.h"
 #include "win32/message_boxes.h"
@@ -18,11 +16,6 @@ constexpr const wchar_t* windowClass = L"TForm1";
 // A fixed border: no sizing frame.
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr int programIcon = 1;
-
-struct ClickHandler {
-    const char* button;
-    void (TForm1::*handler)();
-};
 
 COLORREF backgroundColour() {
     const form::Rgb colour = form::window.background;
@@ -135,16 +128,9 @@ void TForm1::showAccelerators() {
 
 // Only the buttons' clicks; Enter's IDOK and Esc's IDCANCEL name no control.
 void TForm1::onCommand(WPARAM wParam) {
-    static constexpr ClickHandler clicks[] = {
-        {"Button1", &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},
-    };
     const form::Control* control = win32::controlWithId(LOWORD(wParam));
     if (HIWORD(wParam) != BN_CLICKED || !control) return;
-    for (const ClickHandler& click : clicks) {
-        if (std::string_view(click.button) == control->name) runReportingFailures(click.handler);
-    }
+    if (const auto handler = form::handlerFor(form::clicks<TForm1>, control->name)) runReportingFailures(handler);
 }
 
 // Labels and the check box on the window's colour; edit fields, read-only
@@ -183,15 +169,11 @@ void TForm1::onDestroy() {
     if (!destroying_) PostQuitMessage(0);
 }
 
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
+// A failure ends the handler where it happens, the error box reports it and
+// the window goes on.
 void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const rtl::Failure& failure) {
-        dialogs_->showError(window_, win32::widen(failure.text()));
-    } catch (const std::exception& failure) {
-        dialogs_->showError(window_, win32::widen(failure.what()));
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(window_, win32::widen(*boxText));
     }
 }
 

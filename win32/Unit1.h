@@ -35,14 +35,15 @@ public:
     void showNotice(std::string_view text) override;
     rtl::Separator decimalSeparator() const override { return separator_; }
 
-private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-
+    // The handlers named in the window's layout.
     void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     void onCreate();
     void onCommand(WPARAM wParam);

@@ -1,7 +1,5 @@
 #include "win32/keys.h"
 
-#include <cwctype>
-
 #include "form/layout.h"
 #include "win32/controls.h"
 
@@ -19,13 +17,8 @@ bool isDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 // The push button whose caption's accelerator is `letter`, if any.
 HWND buttonForLetter(HWND window, wchar_t letter) {
-    const wchar_t lower = static_cast<wchar_t>(std::towlower(letter));
-    for (const form::Control& control : form::controls) {
-        if (control.kind == form::Button && static_cast<unsigned char>(form::accelerator(control.caption)) == lower) {
-            return GetDlgItem(window, controlId(control));
-        }
-    }
-    return nullptr;
+    const form::Control* button = form::buttonForAccelerator(static_cast<char32_t>(letter));
+    return button ? GetDlgItem(window, controlId(*button)) : nullptr;
 }
 
 // Alt+letter. The key-down is still dispatched (it produces no character

@@ -9,7 +9,7 @@ namespace win32 {
 class MessageBoxes final : public Dialogs {
 public:
     void showNotice(HWND owner, std::wstring_view text) override;
-    void showError(HWND owner, std::wstring_view failureText) override;
+    void showError(HWND owner, std::wstring_view boxText) override;
 };
 
 }  // namespace win32

@@ -140,7 +140,7 @@ void SeriesHandlersTest::rowsShowWhatTwoPressesShow() {
              "keinen Schaden an! / " + zeroByZero);
 }
 
-// What the boxes get (the error box adds its full stop itself); the table
+// What the boxes get (the error box's text with its full stop); the table
 // keeps the series before, the fields what was typed.
 void SeriesHandlersTest::noticeOrFailureKeepsTheTableAndTheFields_data() {
     QTest::addColumn<Texts>("texts");
@@ -156,11 +156,11 @@ void SeriesHandlersTest::noticeOrFailureKeepsTheTableAndTheFields_data() {
                        "wählen."}
         << QStringList{};
     QTest::newRow("letters in von") << Texts{{"EVon", "zwölf"}} << QStringList{}
-                                    << QStringList{"'zwölf' ist kein gültiger Gleitkommawert"};
+                                    << QStringList{"'zwölf' ist kein gültiger Gleitkommawert."};
     QTest::newRow("full stop under German settings") << Texts{{"ESchritt", "0.5"}} << QStringList{}
-                                                     << QStringList{"'0.5' ist kein gültiger Gleitkommawert"};
+                                                     << QStringList{"'0.5' ist kein gültiger Gleitkommawert."};
     QTest::newRow("bis beyond the double range") << Texts{{"EBis", "1E400"}} << QStringList{}
-                                                 << QStringList{"Gleitkommaüberlauf"};
+                                                 << QStringList{"Gleitkommaüberlauf."};
 }
 
 void SeriesHandlersTest::noticeOrFailureKeepsTheTableAndTheFields() {
@@ -255,7 +255,7 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
     QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden"});
+    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
 }
 
 // A write that fails part-way (here the file-size limit, as a full disk
@@ -273,7 +273,7 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
         const FileSizeLimit limit(200);
         QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
     }
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden"});
+    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
     QCOMPARE(contentsOf(form.save.path), QByteArray("alt\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Werteverlauf.csv"});
 }

@@ -133,16 +133,16 @@ void HandlersTest::failureEndsTheHandlerAndTheWindowGoesOn_data() {
     QTest::addColumn<Texts>("inputs");
     QTest::addColumn<QString>("error");
     QTest::addColumn<Texts>("after");
-    QTest::newRow("starting values: 0 / 0") << 'a' << Texts{} << "Ungültige Gleitkommaoperation"
+    QTest::newRow("starting values: 0 / 0") << 'a' << Texts{} << "Ungültige Gleitkommaoperation."
                                             << Texts{{"ETrefferwahrscheinlichkeit", ""}};
-    QTest::newRow("division by zero") << 'a' << Texts{{"EAgi", "5"}, {"EHitrate", "150"}} << "Gleitkommadivision durch Null"
+    QTest::newRow("division by zero") << 'a' << Texts{{"EAgi", "5"}, {"EHitrate", "150"}} << "Gleitkommadivision durch Null."
                                       << Texts{{"EHitrate", "100"}, {"ETrefferwahrscheinlichkeit", ""}};
     QTest::newRow("umlaut typed") << 's' << Texts{{"EWaffe", "zwölf"}}
-                                  << "'zwölf' ist kein gültiger Gleitkommawert" << Texts{{"ESchaden", ""}};
+                                  << "'zwölf' ist kein gültiger Gleitkommawert." << Texts{{"ESchaden", ""}};
     QTest::newRow("markup typed") << 's' << Texts{{"EATK", "<b>1</b>"}}
-                                  << "'<b>1</b>' ist kein gültiger Gleitkommawert" << Texts{{"EATK", "<b>1</b>"}};
+                                  << "'<b>1</b>' ist kein gültiger Gleitkommawert." << Texts{{"EATK", "<b>1</b>"}};
     QTest::newRow("full stop under German settings") << 'a' << Texts{{"EHitrate", "9.5"}}
-                                                     << "'9.5' ist kein gültiger Gleitkommawert" << Texts{};
+                                                     << "'9.5' ist kein gültiger Gleitkommawert." << Texts{};
 }
 
 void HandlersTest::failureEndsTheHandlerAndTheWindowGoesOn() {
@@ -168,12 +168,12 @@ void HandlersTest::failureInTheRandomDrawKeepsWhatWasWritten_data() {
     QTest::addColumn<std::shared_ptr<rtl::RandomSource>>("random");
     QTest::addColumn<QString>("error");
     QTest::newRow("failure") << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<rtl::Failure>("Kein Zufall"))
-                             << "Kein Zufall";
+                             << "Kein Zufall.";
     QTest::newRow("failure text holding a NUL character")
         << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<rtl::Failure>(std::string("'1\0' ist", 9)))
         << QString::fromUtf8("'1\0' ist", 9);
     QTest::newRow("other exception") << std::shared_ptr<rtl::RandomSource>(new ThrowingRandom<std::runtime_error>("anders"))
-                                     << "anders";
+                                     << "anders.";
 }
 
 void HandlersTest::failureInTheRandomDrawKeepsWhatWasWritten() {

@@ -5,6 +5,8 @@
 
 #include "qt/application.h"
 #include "qt/qt_dialogs.h"
+#include "form/buttons.h"
+#include "rtl/failure.h"
 #include "box_probe.h"
 #include "form_fixture.h"
 
@@ -19,9 +21,12 @@ BoxSnapshot openNotice(QWidget& owner, const QString& text, Qt::Key closingKey =
     return inspector.snapshot();
 }
 
-BoxSnapshot openError(QWidget& owner, const QString& text) {
+// The error box for a failure of that text, by the step every window reports
+// its failures through.
+BoxSnapshot openError(QWidget& owner, const QString& failureText) {
+    const auto boxText = form::failureBoxText([&] { throw rtl::Failure(failureText.toStdString()); });
     BoxInspector inspector(Qt::Key_Escape);
-    qt::QtDialogs().showError(owner, text);
+    qt::QtDialogs().showError(owner, QString::fromStdString(boxText.value()));
     return inspector.snapshot();
 }
 

@@ -10,13 +10,13 @@
 #include "qt/qt_dialogs.h"
 #include "box_probe.h"
 #include "form_fixture.h"
+#include "tests/hostile_pastes.h"
 
 using test::Form;
 
 namespace {
 
-const QString notANumber = QStringLiteral("'%1' ist kein gültiger Gleitkommawert");
-constexpr qsizetype megabyte = 1 << 20;
+const QString notANumber = QStringLiteral("'%1' ist kein gültiger Gleitkommawert.");
 
 // Pastes the text into the field in place of what it held, as a user would.
 void paste(QLineEdit& field, const QString& text) {
@@ -40,31 +40,15 @@ private slots:
     void megabyteErrorOpensAFittingBoxAtOnce();
 };
 
-// An empty error means the run gives figures: the pure damage shown.
+// The shared table of pasted texts; an empty damage means the run fails.
 void HostileInputTest::pastedIntoAttack_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("damage");
-
-    const QString digits(megabyte, u'1');
-    const QString zerosThenFive = QString(megabyte, u'0') + u'5';
-    QTest::newRow("megabyte of digits") << digits << QString();
-    QTest::newRow("megabyte of zeros then a digit") << zerosThenFive << "20";
-    QTest::newRow("megabyte of zeros after the comma") << QString("0,") + QString(megabyte, u'0') + QString("25") << "0";
-    QTest::newRow("megabyte of letters") << QString(megabyte, u'x') << QString();
-    QTest::newRow("blanks around") << "  12,5  " << "50";
-    QTest::newRow("tab") << "\t12" << QString();
-    QTest::newRow("control character") << QString::fromUtf8("12\x01") << QString();
-    QTest::newRow("NUL character") << QString::fromUtf8("1\0" "2", 3) << QString();
-    QTest::newRow("non-breaking space") << QString::fromUtf8("\u00A012") << QString();
-    QTest::newRow("em space") << QString::fromUtf8("12\u2003") << QString();
-    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F12") << QString();
-    QTest::newRow("outside Windows-1252") << QString::fromUtf8("12\u0416") << QString();
-    QTest::newRow("emoji") << QString::fromUtf8("\U0001F5E1 12") << QString();
-    QTest::newRow("arabic digits") << QString::fromUtf8("\u0661\u0662") << QString();
-    QTest::newRow("bold markup") << "<b>x</b>" << QString();
-    QTest::newRow("image markup") << "<img src=x>" << QString();
-    QTest::newRow("format directives") << "%s%n%d" << QString();
-    QTest::newRow("entity") << "&amp;12" << QString();
+    for (const test::HostilePaste& paste : test::hostilePastes) {
+        const std::string text = paste.text();
+        QTest::newRow(paste.name) << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                  << QString::fromUtf8(paste.damage);
+    }
 }
 
 void HostileInputTest::pastedIntoAttack() {
@@ -100,7 +84,7 @@ void HostileInputTest::megabyteErrorOpensAFittingBoxAtOnce() {
     TForm1 window(std::make_unique<qt::QtDialogs>());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    paste(*window.findChild<QLineEdit*>("EATK"), "<b>" + QString(megabyte, u'1'));
+    paste(*window.findChild<QLineEdit*>("EATK"), "<b>" + QString(static_cast<qsizetype>(test::megabyte), u'1'));
 
     test::BoxInspector inspector(Qt::Key_Return);
     QTest::mouseClick(window.findChild<QWidget*>("Button1"), Qt::LeftButton);

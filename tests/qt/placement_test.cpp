@@ -1,6 +1,6 @@
 // Where the window opens: at its designed place where it fits on the screen,
 // else moved just far enough to lie on it with its frame. The test runs once
-// on each screen of the table (tests/window/CMakeLists.txt gives it one).
+// on each screen of the table (tests/qt/CMakeLists.txt gives it one).
 #include <QScreen>
 #include <QTest>
 

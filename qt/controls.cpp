@@ -1,4 +1,4 @@
-#include "qt/layout.h"
+#include "qt/controls.h"
 
 #include <limits>
 

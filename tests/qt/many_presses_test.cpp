@@ -50,9 +50,9 @@ struct Press {
 
 const Press presses[] = {
     {"Button1", {{"EATK", "120"}, {"EWaffe", "30"}, {"EDEF", "100"}, {"EHP", "500"}}, "ESchaden", "400", {}},
-    {"Button1", {{"EATK", "120"}, {"EHP", "x"}}, "ESchaden", {}, "'x' ist kein gültiger Gleitkommawert"},
+    {"Button1", {{"EATK", "120"}, {"EHP", "x"}}, "ESchaden", {}, "'x' ist kein gültiger Gleitkommawert."},
     {"Button3", {{"EHitrate", "95"}, {"EEVA", "5"}, {"EAgi", "50"}, {"EDex", "50"}}, "ETrefferwahrscheinlichkeit", "82,65", {}},
-    {"Button3", {{"EAgi", "5"}, {"EDex", "0"}}, "ETrefferwahrscheinlichkeit", {}, "Gleitkommadivision durch Null"},
+    {"Button3", {{"EAgi", "5"}, {"EDex", "0"}}, "ETrefferwahrscheinlichkeit", {}, "Gleitkommadivision durch Null."},
 };
 
 // Presses the press's button on fresh inputs; false when a figure is wrong.

@@ -24,7 +24,7 @@ class RecordingDialogs final : public qt::Dialogs {
 public:
     explicit RecordingDialogs(DialogRecord& record) : record_(record) {}
     void showNotice(QWidget&, const QString& text) override { record_.notices << text; }
-    void showError(QWidget&, const QString& failureText) override { record_.errors << failureText; }
+    void showError(QWidget&, const QString& boxText) override { record_.errors << boxText; }
 
 private:
     DialogRecord& record_;
