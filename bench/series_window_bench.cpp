@@ -90,12 +90,12 @@ void BM_ThousandRowsComputedAndShown(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandRowsComputedAndShown)->Unit(benchmark::kMillisecond);
 
-// Memory flat: the resident size after a few recalculations, and its growth
-// over the next 1,000.
+// Memory flat: the resident size once the first recalculations have filled
+// the caches, and its growth over the next 1,000.
 void BM_ResidentSizeOverThousandRecalculations(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) window.computeAndShow();
+        for (int i = 0; i < 200; ++i) window.computeAndShow();
         const long before = residentKib();
         for (int i = 0; i < 1000; ++i) window.computeAndShow();
         const long after = residentKib();
