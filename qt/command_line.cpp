@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "qt/display_check.h"
+#include "qt/series_options.h"
 #include "qt/toolkit_options.h"
 
 namespace qt {
@@ -56,6 +57,7 @@ void setUp(QCommandLineParser& parser) {
     for (const OwnOption* own : ownOptions) {
         parser.addOption(QCommandLineOption({text(own->shortName), text(own->longName)}, text(own->description)));
     }
+    addSeriesOptions(parser);
     addToolkitOptions(parser);
 }
 
@@ -71,7 +73,7 @@ QString helpText(const QString& program) {
     for (const OwnOption* own : ownOptions) {
         help += QStringLiteral("  %1  %2\n").arg(optionNames(*own), -static_cast<int>(width)).arg(text(own->description));
     }
-    return help + text(helpTail);
+    return help + seriesHelpText(program) + text(helpTail);
 }
 
 QString versionText() {
@@ -138,6 +140,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return exitDone;
     }
+    if (const auto status = answerSeriesOptions(parser, program)) return *status;
     if (!displayFound(parser)) {
         print(stderr, text(noDisplayText).arg(program));
         return exitNoDisplay;

@@ -34,30 +34,6 @@ QWidget* makeEdit(QWidget& window, const Control& control) {
     return edit;
 }
 
-QWidget* makeControl(QWidget& window, const Control& control) {
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case Label: return makeLabel(window, control);
-    case Edit: widget = makeEdit(window, control); break;
-    case Button: widget = new QPushButton(QString::fromUtf8(control.caption), &window); break;
-    case CheckBox: widget = new QCheckBox(QString::fromUtf8(control.caption), &window); break;
-    }
-    widget->setGeometry(control.left, control.top, control.width, control.height);
-    return widget;
-}
-
-template <typename T = QWidget>
-T& child(QWidget& window, const char* name) {
-    return *window.findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
-void chainTabStops(QWidget& window) {
-    const auto stops = form::tabStops();
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(&child(window, stops[i - 1]->name), &child(window, stops[i]->name));
-    }
-}
-
 // Screen readers name each field after the label above it and read the
 // footnote as the description of the field it belongs to.
 void nameFields(QWidget& window) {
@@ -72,11 +48,22 @@ void nameFields(QWidget& window) {
 
 }  // namespace
 
-void buildControls(QWidget& window) {
-    for (const Control& control : form::controls) {
-        makeControl(window, control)->setObjectName(QString::fromUtf8(control.name));
+QWidget& makeControl(QWidget& window, const Control& control) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case Label: widget = makeLabel(window, control); break;
+    case Edit: widget = makeEdit(window, control); break;
+    case Button: widget = new QPushButton(QString::fromUtf8(control.caption), &window); break;
+    case CheckBox: widget = new QCheckBox(QString::fromUtf8(control.caption), &window); break;
     }
-    chainTabStops(window);
+    if (control.kind != Label) widget->setGeometry(control.left, control.top, control.width, control.height);
+    widget->setObjectName(QString::fromUtf8(control.name));
+    return *widget;
+}
+
+void buildControls(QWidget& window) {
+    for (const Control& control : form::controls) makeControl(window, control);
+    chainTabStops(window, form::tabStops());
     nameFields(window);
 }
 

@@ -75,6 +75,8 @@ DISPLAY=:$dead QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
 |-platform offscreen -style Fusion datei.txt|0|window|$window
 QT_QPA_PLATFORM=offscreen||0|window|$window
 QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
+|-platform offscreen --verlauf|0|window|series window: Werteverlauf, EATK 0, varied ATK, rows 0
+|--verlauf -platform offscreen --feld def --von 0 --bis 20 --schritt 10 --atk 120|0|window|series window: Werteverlauf, EATK 120, varied DEF, rows 3
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -37,16 +37,24 @@ validate appstreamcli validate --no-net --strict --pedantic "$metainfo"
 validate appstreamcli validate-tree --no-net --strict --pedantic "$prefix"
 
 # The desktop entry and the metainfo both name the command in bin/, which
-# leads to the installed executable.
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+# leads to the installed executable. A key of the main group is read before
+# the first action's group.
+entry() { sed -n "/^\[Desktop Action /q;s/^$1=//p" "$desktop"; }
+exec_name=$(entry Exec)
+exec_name=${exec_name%% *}
 binary_name=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 for name in "$exec_name" "$binary_name"; do
   file -bL "$prefix/bin/$name" 2>/dev/null | grep -q '^ELF .*executable' \
     || fail "'$name' is not an installed executable in bin/"
 done
 
+# The action "Werteverlauf" opens the series window with the same command.
+[ "$(entry Actions)" = "Werteverlauf;" ] || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;'"
+action_exec=$(sed -n '/^\[Desktop Action Werteverlauf\]/,/^\[/s/^Exec=//p' "$desktop")
+[ "$action_exec" = "$exec_name --verlauf" ] || fail "the action Werteverlauf runs '$action_exec', expected '$exec_name --verlauf'"
+
 # The icon that the desktop entry names exists in every size, at that size.
-icon=$(sed -n 's/^Icon=//p' "$desktop")
+icon=$(entry Icon)
 while read -r size kind; do
   path=$prefix/share/icons/hicolor/$size/apps/$icon
   case $kind in

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "qt/application.h"
+#include "click_counter.h"
 #include "form_fixture.h"
 
 using test::Form;
@@ -13,25 +14,6 @@ using test::Form;
 namespace {
 
 const QStringList buttons = {"Button1", "Button2", "Button3"};
-
-// Counts the clicks of each button.
-struct ClickCounter {
-    explicit ClickCounter(Form& form) {
-        for (const QString& name : buttons) {
-            spies.emplace_back(std::make_unique<QSignalSpy>(form.find<QPushButton>(qPrintable(name)),
-                                                            &QPushButton::clicked));
-        }
-    }
-    // The names of the buttons clicked, each as often as it was clicked.
-    QStringList clicked() const {
-        QStringList names;
-        for (std::size_t i = 0; i < spies.size(); ++i) {
-            for (qsizetype n = 0; n < spies[i]->count(); ++n) names << buttons[qsizetype(i)];
-        }
-        return names;
-    }
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-};
 
 }  // namespace
 
@@ -62,7 +44,7 @@ void KeysTest::acceleratorsPressTheirButtons() {
     QFETCH(QString, button);
     Form form;
     QVERIFY(form.showActive());
-    ClickCounter counter(form);
+    test::ClickCounter counter(form.window, buttons);
     QTest::keyClick(form.edit("EHP"), letter, Qt::AltModifier);
     QTRY_COMPARE(counter.clicked(), QStringList{button});
 }
@@ -90,7 +72,7 @@ void KeysTest::enterPressesOnlyTheFocusedButton() {
     QVERIFY(form.showActive());
     QWidget* target = form.find(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
-    ClickCounter counter(form);
+    test::ClickCounter counter(form.window, buttons);
     QTest::keyClick(target, Qt::Key(key));
     QTest::qWait(200);  // longer than an animated click would take
     QCOMPARE(counter.clicked(), pressed);
