@@ -11,18 +11,13 @@
 #include "qt/controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/screen_placement.h"
+#include "qt/window_look.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "form/buttons.h"
 #include "form/layout.h"
 
 namespace {
-
-QFont windowFont() {
-    QFont font(QString::fromLatin1(form::fontStandIn));
-    font.setPixelSize(form::window.fontPixels);
-    return font;
-}
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,12 +46,7 @@ void TForm1::setWindowProperties() {
     setWindowTitle(QString::fromUtf8(form::window.title));
     setFixedSize(form::window.clientWidth, form::window.clientHeight);
     new qt::ScreenPlacement(*this);
-    QPalette colours = palette();
-    const form::Rgb background = form::window.background;
-    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFont(windowFont());
+    qt::applyWindowLook(*this, form::window.background, form::window.fontPixels);
 }
 
 void TForm1::findFields() {

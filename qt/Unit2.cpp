@@ -17,6 +17,7 @@
 #include "qt/series_layout.h"
 #include "qt/series_model.h"
 #include "qt/series_table_view.h"
+#include "qt/window_look.h"
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
 #include "form/buttons.h"
@@ -28,12 +29,6 @@ namespace description = form::series;
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QFont windowFont() {
-    QFont font(QString::fromLatin1(form::fontStandIn));
-    font.setPixelSize(description::window.fontPixels);
-    return font;
 }
 
 bool isField(const QWidget* widget) {
@@ -61,12 +56,7 @@ void TForm2::setWindowProperties() {
     setWindowTitle(QString::fromUtf8(description::window.title));
     resize(description::window.clientWidth, description::window.clientHeight);
     setMinimumSize(description::window.minimumWidth, description::window.minimumHeight);
-    QPalette colours = palette();
-    const form::Rgb background = description::window.background;
-    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFont(windowFont());
+    qt::applyWindowLook(*this, description::window.background, description::window.fontPixels);
 }
 
 void TForm2::findControls() {
