@@ -1,0 +1,128 @@
+#pragma once
+// The series window's chart as geometry, computed once for a plotting
+// rectangle, so that each front-end only draws what it says (QPainter, GDI,
+// SVG) and all three show the same chart.
+//
+// Two plots stacked over the same x axis (the varied value): above, "Reiner
+// Schaden" as a line over the band from "Geringstmöglicher" to
+// "Höchstmöglicher Schaden"; below, "Schläge" on the left axis and "absolute
+// Trefferwahrscheinlichkeit" in percent on a right axis of its own. A row
+// without a value in a column leaves a gap there: the line and the band
+// break. Above both plots a legend. Text sizes come from an estimate of text
+// width, so no toolkit measures anything.
+//
+// Coordinates are pixels as doubles, x to the right, y down, in the same
+// space as the rectangle given. Drawing order: each plot's frame filled with
+// `Chart::plotBackground`, its grid, its bands, its lines with their markers,
+// the frame's border, then all texts and the legend.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/layout.h"
+#include "rtl/decimal_separator.h"
+
+namespace form::chart {
+
+struct Point {
+    double x, y;
+    bool operator==(const Point&) const = default;
+};
+
+struct Box {
+    double left, top, width, height;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+struct Segment {
+    Point from, to;
+};
+
+// How a text stands at its anchor: its left edge, its centre or its right
+// edge at anchor.x; its line's vertical middle at anchor.y (one line of the
+// font's pixel height; Qt's AlignVCenter, GDI's DT_VCENTER | DT_SINGLELINE,
+// SVG's dominant-baseline "central").
+enum class Align { Left, Centre, Right };
+
+struct Text {
+    std::string text;  // UTF-8
+    Point anchor;
+    Align align;
+    Rgb colour;
+};
+
+// A tick at a round value: its pixel position along the axis (x for the x
+// axis, y for the others) and its label beside the frame.
+struct Tick {
+    double value;
+    double position;
+    Text label;
+};
+
+struct Axis {
+    std::vector<Tick> ticks;
+    Text caption;  // empty text for an axis without one
+};
+
+// A column's line: runs of two or more rows without a gap as polylines, and
+// a row standing alone between gaps as a marker (a filled circle).
+struct Line {
+    Rgb colour;
+    std::vector<std::vector<Point>> runs;
+    std::vector<Point> markers;
+};
+
+// A band between two columns: one closed polygon per run of rows where both
+// have a value (the upper edge left to right, then the lower edge back); a
+// row standing alone gives a bar as wide as a marker.
+struct Band {
+    Rgb colour;
+    std::vector<std::vector<Point>> polygons;
+};
+
+struct Plot {
+    Box frame;
+    Axis x;      // labels below the frame
+    Axis left;   // labels left of the frame, its caption above the frame's left end
+    Axis right;  // no ticks where the plot has no right axis; caption above the frame's right end
+    std::vector<Segment> grid;  // across the frame at the x and left ticks
+    std::vector<Band> bands;
+    std::vector<Line> lines;
+};
+
+// A legend entry: its key (a short line, or a filled box for a band) and its
+// text right of it.
+struct LegendEntry {
+    Rgb colour;
+    bool band;
+    Box key;  // a line runs across the key's vertical middle
+    Text text;
+};
+
+struct Chart {
+    Plot damage;  // above
+    Plot hits;    // below
+    std::vector<LegendEntry> legend;
+    Text xCaption;  // below the lower plot's x labels
+    double lineWidth;
+    double markerRadius;
+    Rgb plotBackground, gridColour, frameColour;
+};
+
+// What the chart shows: per row the varied value and each plotted column's
+// value, none where the table's cell holds no number. A column shorter than
+// `x` has no values in the missing rows.
+struct Input {
+    std::vector<double> x;
+    std::vector<std::optional<double>> pureDamage, highestDamage, lowestDamage, hits, hitProbability;
+    std::string xCaption;  // the varied field's caption
+    rtl::Separator separator = U'.';
+    double fontPixels = 11;
+};
+
+// The chart for the rows in `area`. Not-a-number and infinite values count
+// as gaps. A plot without any value still has its frame and axes.
+Chart layoutChart(const Input& input, Box area);
+
+}  // namespace form::chart
