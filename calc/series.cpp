@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
@@ -49,11 +50,16 @@ int exactSign(Extended a, Extended b, Extended c) {
     return 0;
 }
 
-// Whether row i exists. i * Schritt is exact in extended (64 bits hold a
-// double's 53 times i's at most 11), and the extended range holds it.
+// von + i * Schritt as an exact sum s + t: i * Schritt is exact in extended
+// (64 bits hold a double's 53 times i's at most 11), and the extended range
+// holds it.
+TwoSum exactRowValue(std::size_t i, double from, double step) {
+    return twoSum(Extended{from}, Extended{static_cast<double>(i)} * Extended{step});
+}
+
 bool rowExists(std::size_t i, double from, double step, double to) {
-    const Extended product = Extended{static_cast<double>(i)} * Extended{step};
-    return exactSign(Extended{from}, product, -Extended{to}) <= 0;
+    const TwoSum value = exactRowValue(i, from, step);
+    return exactSign(value.s, value.t, -Extended{to}) <= 0;
 }
 
 // ---- Showing a generated value ----
@@ -168,6 +174,18 @@ SeriesInputs startingInputs(rtl::Separator separator) {
     return inputs;
 }
 
+double seriesValue(double from, double step, std::size_t i) {
+    // s rounds to the same double as s + t, unless s lies halfway between two
+    // doubles: then t decides (or, when 0, ties go to even).
+    const TwoSum exact = exactRowValue(i, from, step);
+    const double nearest = rtl::store(exact.s);
+    if (exact.t == 0 || Extended{nearest} == exact.s) return nearest;
+    const double beyond = std::nextafter(nearest, exact.s > Extended{nearest} ? HUGE_VAL : -HUGE_VAL);
+    const bool halfway = Extended{beyond} - exact.s == exact.s - Extended{nearest};
+    const bool towardsBeyond = (exact.t > 0) == (beyond > nearest);
+    return halfway && towardsBeyond ? beyond : nearest;
+}
+
 std::string valueText(double value, rtl::Separator separator) {
     if (value == 0) return "0";
     const std::string separatorText = rtl::utf8(separator);
@@ -183,6 +201,7 @@ std::string valueText(double value, rtl::Separator separator) {
 }
 
 Series computeSeries(const SeriesInputs& inputs) {
+    if (inputIndex(inputs.varied) == inputFields.size()) throw std::invalid_argument("not an input field");
     const double from = rtl::readNumber(inputs.from, inputs.separator);
     const double to = rtl::readNumber(inputs.to, inputs.separator);
     const double step = rtl::readNumber(inputs.step, inputs.separator);
@@ -204,7 +223,7 @@ Series computeSeries(const SeriesInputs& inputs) {
 
     RowRunner runner(inputs);
     for (std::size_t i = 0; i < count; ++i) {
-        runner.run(std::fma(static_cast<double>(i), step, from), series.rows[i]);
+        runner.run(seriesValue(from, step, i), series.rows[i]);
     }
     return series;
 }

@@ -52,6 +52,7 @@ struct SeriesInputs {
     std::string from, to, step;                         // "von", "bis", "Schritt"
     rtl::Separator separator = U'.';
 
+    // The text of one of inputFields (std::out_of_range for any other).
     std::string& text(Field input);
     const std::string& text(Field input) const;
 };
@@ -86,7 +87,8 @@ struct Series {
     std::optional<std::string> notice;
 };
 
-// Computes the series. "von", "bis" and "Schritt" are read by the main
+// Computes the series (std::invalid_argument when `varied` is not one of
+// inputFields). "von", "bis" and "Schritt" are read by the main
 // window's reading rule, in that order; a text that is not a number (or too
 // large) fails with the main window's rtl::Failure. Then Schritt must be
 // above 0 and von at most bis, and there must be at most maxSeriesRows rows;
@@ -99,6 +101,12 @@ struct Series {
 // buttons. The damage calculation's random draw is fixed (its column is left
 // out). A row's notice or failure stays in its hint; the other rows go on.
 Series computeSeries(const SeriesInputs& inputs);
+
+// Row i's value: von + i * Schritt rounded once to the nearest double, ties
+// to even (what a correctly rounded fma gives; computed here from the exact
+// sum, since not every platform's fma rounds once). i is at most
+// maxSeriesRows; fails with "Gleitkommaüberlauf" beyond the double range.
+double seriesValue(double from, double step, std::size_t i);
 
 // The shortest text that reads back, by the main window's reading rule with
 // that separator, as exactly `value`: the fewest significant digits, written

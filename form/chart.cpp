@@ -7,7 +7,6 @@
 
 #include "form/chart_runs.h"
 #include "form/chart_scale.h"
-#include "form/text_rules.h"
 
 namespace form::chart {
 namespace {
@@ -22,7 +21,7 @@ constexpr Rgb hitsPurple = {118, 72, 168};
 constexpr Rgb probabilityOrange = {222, 110, 0};
 
 // Sizes in units of the font's pixel height. A character of the designed
-// font (or its stand-in) is at most about 0.6 of it wide on average over a
+// font (or its stand-in) is about 0.55 of it wide on average over a
 // label's digits and letters.
 struct Metrics {
     double font;
@@ -33,19 +32,9 @@ struct Metrics {
     double xLabelRoom() const { return line() + 0.3 * font; }
     double textWidth(std::string_view text) const {
         const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        return static_cast<double>(characters) * 0.6 * font;
+        return static_cast<double>(characters) * 0.55 * font;
     }
 };
-
-// The caption a column is known by: the main window's label above its field,
-// or the heading set there at creation, as spoken.
-std::string columnCaption(std::string_view field) {
-    const Control& label = *labelAbove(control(field));
-    for (const Heading& heading : headings) {
-        if (std::string_view(heading.label) == label.name) return spokenName(heading.caption);
-    }
-    return spokenName(label.caption);
-}
 
 bool usable(const std::optional<double>& value) { return value && std::isfinite(*value); }
 
@@ -135,7 +124,8 @@ Axis verticalAxis(const Scale& scale, Box frame, Align side, std::string caption
     Axis axis;
     for (const TickMark& tick : scale.ticks) {
         const double at = scale.position(tick.value, frame.bottom(), frame.top);
-        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, leftSide ? Align::Right : Align::Left, black}});
+        const Align align = leftSide ? Align::Right : Align::Left;
+        axis.ticks.push_back({tick.value, at, {tick.label, {labelX, at}, align, black}});
     }
     const double captionY = frame.top - m.font / 2 - m.line() / 2;
     axis.caption = {std::move(caption), {leftSide ? frame.left : frame.right(), captionY}, side, captionColour};
@@ -194,18 +184,18 @@ double legendHeight(const std::vector<LegendEntry>& legend, Box area, const Metr
 
 }  // namespace
 
-Chart layoutChart(const Input& input, Box area) {
+Chart layoutChart(const Input& input, Box whole) {
     const Metrics m{input.fontPixels};
+    const double padding = m.gap();
+    const Box area = {whole.left + padding, whole.top + padding, std::max(0.0, whole.width - 2 * padding),
+                      std::max(0.0, whole.height - 2 * padding)};
     const rtl::Separator separator = input.separator;
-    const std::string pure = columnCaption("ESchaden");
-    const std::string hitsCaption = columnCaption("ESchlaege");
-    const std::string probability = columnCaption("ETrefferwahrscheinlichkeit");
 
     Chart chart{};
-    chart.legend = legendFor({{pure, damageBlue, false},
+    chart.legend = legendFor({{input.pureDamageCaption, damageBlue, false},
                               {"Geringst- bis höchstmöglicher Schaden", bandBlue, true},
-                              {hitsCaption, hitsPurple, false},
-                              {probability + " (%)", probabilityOrange, false}},
+                              {input.hitsCaption, hitsPurple, false},
+                              {input.hitProbabilityCaption + " (%)", probabilityOrange, false}},
                              area, m);
 
     Range xRange;
@@ -242,7 +232,7 @@ Chart layoutChart(const Input& input, Box area) {
     Plot& hits = chart.hits;
     hits.frame = frames.hits;
     hits.x = xAxis(scales.x, hits.frame, m);
-    hits.left = verticalAxis(scales.hits, hits.frame, Align::Left, hitsCaption, hitsPurple, m);
+    hits.left = verticalAxis(scales.hits, hits.frame, Align::Left, input.hitsCaption, hitsPurple, m);
     hits.right = verticalAxis(scales.probability, hits.frame, Align::Right, "Trefferwahrscheinlichkeit in %",
                               probabilityOrange, m);
     hits.grid = gridOf(hits);
@@ -262,6 +252,7 @@ Chart layoutChart(const Input& input, Box area) {
     const double xLabelsBottom = hits.frame.bottom() + m.xLabelRoom();
     chart.xCaption = {input.xCaption, {hits.frame.left + hits.frame.width / 2, xLabelsBottom + m.line() / 2},
                       Align::Centre, black};
+    chart.background = white;
     chart.plotBackground = white;
     chart.gridColour = grey;
     chart.frameColour = frameGrey;

@@ -12,8 +12,9 @@
 // width, so no toolkit measures anything.
 //
 // Coordinates are pixels as doubles, x to the right, y down, in the same
-// space as the rectangle given. Drawing order: each plot's frame filled with
-// `Chart::plotBackground`, its grid, its bands, its lines with their markers,
+// space as the rectangle given. Drawing order: the rectangle filled with
+// `Chart::background`, each plot's frame filled with `Chart::plotBackground`,
+// its grid, its bands, its lines with their markers,
 // the frame's border, then all texts and the legend.
 #include <optional>
 #include <string>
@@ -107,7 +108,7 @@ struct Chart {
     Text xCaption;  // below the lower plot's x labels
     double lineWidth;
     double markerRadius;
-    Rgb plotBackground, gridColour, frameColour;
+    Rgb background, plotBackground, gridColour, frameColour;
 };
 
 // What the chart shows: per row the varied value and each plotted column's
@@ -116,7 +117,9 @@ struct Chart {
 struct Input {
     std::vector<double> x;
     std::vector<std::optional<double>> pureDamage, highestDamage, lowestDamage, hits, hitProbability;
-    std::string xCaption;  // the varied field's caption
+    // The varied field's caption (the x axis), and the plotted columns' as
+    // the table's header names them (the legend, the lower plot's left axis).
+    std::string xCaption, pureDamageCaption, hitsCaption, hitProbabilityCaption;
     rtl::Separator separator = U'.';
     double fontPixels = 11;
 };

@@ -46,9 +46,10 @@ double halfSpan(double low, double high) { return high / 2 - low / 2; }
 void widenNarrowRange(double& low, double& high, bool wholeSteps) {
     const double magnitude = std::max(std::fabs(low), std::fabs(high));
     if (halfSpan(low, high) > magnitude * 0.5e-12) return;
-    const double middle = low / 2 + high / 2;
+    const double middle = std::isfinite(high - low) ? low + (high - low) / 2 : low / 2 + high / 2;
     double half = middle == 0 ? 1 : std::fabs(middle) / 10;
     if (wholeSteps) half = std::max(half, 1.0);
+    if (!(half > 0)) half = std::numeric_limits<double>::denorm_min();  // around a denormal
     constexpr double largest = std::numeric_limits<double>::max();
     low = std::max(middle - half, -largest);
     high = std::min(middle + half, largest);
@@ -71,9 +72,13 @@ constexpr double largestMultiple = 1e17;
 
 Step chooseStep(double low, double high, const ScaleRequest& request) {
     const double span = 2 * halfSpan(low, high);  // may overflow to infinity: then the first guess is large
-    const int guess = std::isfinite(span) ? static_cast<int>(std::floor(std::log10(span / request.maxTicks))) - 1
-                                          : std::numeric_limits<double>::max_exponent10 - 1;
-    Step step = {1, std::max(guess, std::numeric_limits<double>::min_exponent10 - 17)};
+    constexpr int smallest = std::numeric_limits<double>::min_exponent10 - 17;
+    constexpr int largest = std::numeric_limits<double>::max_exponent10 - 1;
+    const double perTick = span / request.maxTicks;
+    const int guess = !std::isfinite(span) ? largest
+                      : perTick > 0        ? static_cast<int>(std::floor(std::log10(perTick))) - 1
+                                           : smallest;
+    Step step = {1, std::max(guess, smallest)};
     if (request.wholeSteps) step.exponent = std::max(step.exponent, 0);
     for (;;) {
         const double size = stepValue(step);
@@ -119,7 +124,8 @@ Scale niceScale(const ScaleRequest& request) {
             scale.ticks.push_back({value, {}});
         }
     }
-    if (request.ends == Ends::Ticks && !scale.ticks.empty()) {
+    // Also a tick a hair outside the data's range stays on the axis.
+    if (!scale.ticks.empty()) {
         scale.low = std::min(low, scale.ticks.front().value);
         scale.high = std::max(high, scale.ticks.back().value);
     }
@@ -133,7 +139,8 @@ Scale niceScale(const ScaleRequest& request) {
 std::string tickLabel(std::int64_t units, int exponent, bool exponentForm, rtl::Separator separator) {
     if (units == 0 && exponentForm) return "0";
     const std::string sign = units < 0 ? "-" : "";
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const auto bits = static_cast<std::uint64_t>(units);
+    const std::uint64_t magnitude = units < 0 ? 0 - bits : bits;
     std::string digits = std::to_string(magnitude);
     const std::string mark = rtl::utf8(separator);
 

@@ -86,7 +86,7 @@ constexpr int fieldRow(int index) { return labelRow(index) + 16; }
 }  // namespace detail
 
 inline constexpr Properties window = {
-    "Form2", "TForm2", "Werteverlauf", 800, 620, 653, 467,
+    "Form2", "TForm2", "Werteverlauf", 800, 620, 653, 507,
     form::window.background, form::window.fontFamily, form::window.fontPixels, form::window.designDpi,
     "Button1",
 };
@@ -186,7 +186,7 @@ constexpr std::array<const Control*, 18> tabStops() {
 // the rest, neither less than its minimum.
 inline constexpr int margin = 8;
 inline constexpr int tableMinimumHeight = 100;
-inline constexpr int chartMinimumHeight = 200;
+inline constexpr int chartMinimumHeight = 240;
 
 // The right and bottom edges of the strip of fixed controls.
 constexpr int stripRight() {

@@ -1,0 +1,13 @@
+#pragma once
+// A series as the chart's input (form/chart.h): each row's varied value and
+// the plotted columns' values as the table shows them, named as its header
+// names them.
+#include "calc/series.h"
+#include "form/chart.h"
+#include "rtl/decimal_separator.h"
+
+namespace calc {
+
+form::chart::Input seriesChartInput(const Series& series, rtl::Separator separator, double fontPixels);
+
+}  // namespace calc

@@ -1,0 +1,349 @@
+#include "calc/series.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/damage.h"
+#include "calc/hit_probability.h"
+#include "calc_case.h"
+#include "random_sources.h"
+#include "rtl/read_number.h"
+
+namespace {
+
+using namespace test;
+
+constexpr const char* noDamage = calc::noDamageNotice;
+constexpr const char* agility = calc::agilityNotice;
+
+calc::SeriesInputs inputsFor(const FieldTexts& typed, Field varied, const char* from, const char* to,
+                             const char* step, rtl::Separator separator = U',', bool ticked = false) {
+    calc::SeriesInputs inputs = calc::startingInputs(separator);
+    for (auto [field, text] : typed) inputs.text(field) = text;
+    inputs.varied = varied;
+    inputs.from = from;
+    inputs.to = to;
+    inputs.step = step;
+    inputs.elementResistanceTicked = ticked;
+    return inputs;
+}
+
+// ---- Every row is what the main window shows after the two presses ----
+
+struct PinnedRow {
+    std::size_t row;
+    const char* variedText;
+    FieldTexts shown;  // result columns not named are not checked
+    const char* hint;
+};
+
+struct SeriesCase {
+    const char* name;
+    FieldTexts typed;  // on top of the starting texts
+    bool ticked;
+    Field varied;
+    const char* from;
+    const char* to;
+    const char* step;
+    std::size_t rows;
+    PinnedRow pinned;
+    rtl::Separator separator = U',';
+};
+
+const SeriesCase seriesCases[] = {
+    {"AttackBeyondItsLimit", {{Field::EWaffe, "30"}, {Field::EDEF, "100"}, {Field::EHP, "500"}, {Field::EDex, "50"}, {Field::EAgi, "50"}},
+     false, Field::EATK, "995", "1005", "2,5", 5,
+     {2, "999", {{Field::ESchaden, "3916"}, {Field::ESchlaege, "1"}, {Field::ETrefferwahrscheinlichkeit, "82,65"}}, ""}},
+    {"NegativeFractionalWeapon", {{Field::EATK, "120"}, {Field::EDEF, "100"}, {Field::EHP, "500"}},
+     false, Field::EWaffe, "-10,5", "10", "0,7", 30,
+     {1, "-9,8", {{Field::ESchaden, "241"}}, "Ungültige Gleitkommaoperation."}},
+    {"ElementBeyondBothLimitsTicked", {{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EDEF, "100"}, {Field::EHP, "500"}},
+     true, Field::EElement, "-150", "250", "50", 9,
+     {0, "-100", {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}},
+    {"ElementHalfwayDamage", {{Field::EATK, "31,25"}},
+     false, Field::EElement, "-50", "50", "12,5", 9,
+     {0, "-50", {{Field::ESchaden, "125"}, {Field::ESchadenEle, "-63"}}, "Ungültige Gleitkommaoperation."}},
+    {"DexterityThroughZero", {{Field::EAgi, "50"}},
+     false, Field::EDex, "-5", "10", "2,5", 7,
+     {2, "0", {{Field::ETrefferwahrscheinlichkeit, ""}}, "Gleitkommadivision durch Null."}},
+    {"DexterityBeyondItsLimit", {{Field::EAgi, "50"}},
+     false, Field::EDex, "990", "1010", "5", 5, {4, "999", {{Field::ETrefferwahrscheinlichkeit, "89,87"}}, ""}},
+    {"HitRateBeyondItsLimit", {{Field::EAgi, "50"}, {Field::EDex, "50"}},
+     false, Field::EHitrate, "0", "150", "12,5", 13,
+     {12, "100", {{Field::ETrefferwahrscheinlichkeit, "87,00"}, {Field::ESchaden, "0"}}, ""}},
+    {"DefenceThroughNoDamage", {{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EHP, "500"}, {Field::EDex, "50"}, {Field::EAgi, "50"}},
+     false, Field::EDEF, "0", "400", "25", 17,
+     {12, "300", {{Field::ESchlaege, "Unbesiegbar!"}, {Field::ESchaden, "0"}, {Field::EHSchaden, "0"}}, noDamage}},
+    {"HitPointsBeyondTheirLimit", {{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EDEF, "100"}, {Field::EDex, "1"}},
+     false, Field::EHP, "999990", "1000010", "5", 5, {3, "999999", {{Field::ESchlaege, "2500"}}, ""}},
+    {"NegativeHitPoints", {{Field::EATK, "100"}, {Field::EDex, "1"}},
+     false, Field::EHP, "-2", "2", "0,25", 17, {0, "-2", {{Field::ESchlaege, ""}, {Field::ESchaden, "400"}}, ""}},
+    {"AgilityToUnbeatableAndBeyondItsLimit", {{Field::EDex, "1"}},
+     false, Field::EAgi, "0", "1100", "100", 12,
+     {11, "999", {{Field::ETrefferwahrscheinlichkeit, "Unbesiegbar!"}}, agility}},
+    {"EvasionBeyondItsLimit", {{Field::EAgi, "50"}, {Field::EDex, "50"}},
+     false, Field::EEVA, "-50", "150", "25", 9, {8, "100", {{Field::ETrefferwahrscheinlichkeit, "Unbesiegbar!"}}, agility}},
+    {"EvasionInTenths", {{Field::EDex, "50"}},
+     false, Field::EEVA, "0,1", "1", "0,1", 9, {5, "0,6000000000000001", {{Field::ETrefferwahrscheinlichkeit, "94,43"}}, ""}},
+    {"UnreadableInputEmptiesOnlyItsColumns", {{Field::EHP, "abc"}, {Field::EDex, "50"}},
+     false, Field::EAgi, "0", "100", "50", 3,
+     {1, "50", {{Field::ESchaden, ""}, {Field::ESchlaege, ""}, {Field::ETrefferwahrscheinlichkeit, "82,65"}},
+      "'abc' ist kein gültiger Gleitkommawert."}},
+    {"TwoNoticesInOneRow", {{Field::EATK, "10"}, {Field::EDEF, "100"}, {Field::EHP, "500"}, {Field::EDex, "1"}},
+     false, Field::EAgi, "900", "1000", "50", 3,
+     {0, "900", {{Field::ESchlaege, "Unbesiegbar!"}, {Field::ETrefferwahrscheinlichkeit, "Unbesiegbar!"}},
+      "Die Verteidigung des Verteidigers ist zu hoch, die Attacke richtet keinen Schaden an! / "
+      "Die Agilität des Verteidigers ist zu hoch!"}},
+    {"FullStopSeparator", {{Field::EWaffe, "1.5"}, {Field::EDex, "4"}, {Field::EAgi, "1"}},
+     false, Field::EATK, "0.5", "2", "0.25", 7, {1, "0.75", {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
+     U'.'},
+    {"DefenceBeyondTheDoubleRange", {{Field::EATK, "100"}, {Field::EHP, "500"}, {Field::EDex, "1"}},
+     false, Field::EDEF, "-1E308", "1E308", "1E306", 200,
+     {0, "-1E308", {{Field::ESchaden, ""}, {Field::ETrefferwahrscheinlichkeit, "90,25"}}, "Gleitkommaüberlauf."}},
+};
+
+class SeriesRows : public testing::TestWithParam<SeriesCase> {};
+
+// Types the row's value into a window holding the series' inputs and presses
+// both buttons, as a user of the main window would.
+struct Press {
+    FakeWindow window;
+    std::string hint;
+    bool damageFailed = false;
+    bool hitFailed = false;
+};
+
+Press pressBoth(const calc::SeriesInputs& inputs, const std::string& variedText) {
+    Press press;
+    press.window.separator = inputs.separator;
+    press.window.ticked = inputs.elementResistanceTicked;
+    for (Field field : calc::inputFields) press.window.setText(field, inputs.text(field));
+    press.window.setText(inputs.varied, variedText);
+    ConstantRandom random(20);
+    const RunOutcome damage = runCatching([&] { calc::runDamageCalculation(press.window, random); });
+    const std::size_t damageNotices = press.window.notices.size();
+    const RunOutcome hit = runCatching([&] { calc::runHitProbability(press.window); });
+
+    std::vector<std::string> hints(press.window.notices.begin(), press.window.notices.begin() + damageNotices);
+    if (damage.failure) hints.push_back(*damage.failure + ".");
+    hints.insert(hints.end(), press.window.notices.begin() + damageNotices, press.window.notices.end());
+    if (hit.failure) hints.push_back(*hit.failure + ".");
+    for (const std::string& text : hints) press.hint += (press.hint.empty() ? "" : " / ") + text;
+    press.damageFailed = damage.failure.has_value();
+    press.hitFailed = hit.failure.has_value();
+    return press;
+}
+
+// A number shown beyond the double range ("3,5E308") has no value either.
+std::optional<double> valueOf(const std::string& shown, rtl::Separator separator) {
+    if (shown.empty() || shown == "Unbesiegbar!") return std::nullopt;
+    std::optional<double> value;
+    if (runCatching([&] { value = rtl::readNumber(shown, separator); }).failure) return std::nullopt;
+    return value;
+}
+
+bool isHitColumn(Field column) { return column == Field::ETrefferwahrscheinlichkeit; }
+
+TEST_P(SeriesRows, EveryRowIsWhatThePressesShow) {
+    const SeriesCase& c = GetParam();
+    const calc::SeriesInputs inputs = inputsFor(c.typed, c.varied, c.from, c.to, c.step, c.separator, c.ticked);
+    const calc::Series series = calc::computeSeries(inputs);
+    ASSERT_FALSE(series.notice) << *series.notice;
+    ASSERT_EQ(series.rows.size(), c.rows);
+    EXPECT_EQ(series.varied, c.varied);
+
+    const double from = rtl::readNumber(c.from, c.separator);
+    const double step = rtl::readNumber(c.step, c.separator);
+    for (std::size_t i = 0; i < series.rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const calc::SeriesRow& row = series.rows[i];
+        const double value = calc::seriesValue(from, step, i);
+        const std::string typed = calc::valueText(value, c.separator);
+        ASSERT_EQ(rtl::readNumber(typed, c.separator), value) << typed;
+
+        const Press press = pressBoth(inputs, typed);
+        EXPECT_EQ(row.variedText, press.window.text(c.varied));
+        EXPECT_EQ(row.variedValue, rtl::readNumber(press.window.text(c.varied), c.separator));
+        EXPECT_EQ(row.hint, press.hint);
+        for (std::size_t col = 0; col < calc::seriesColumns.size(); ++col) {
+            const Field column = calc::seriesColumns[col];
+            const bool failed = isHitColumn(column) ? press.hitFailed : press.damageFailed;
+            const std::string shown = failed ? "" : press.window.text(column);
+            EXPECT_EQ(row.texts[col], shown) << calc::fieldName(column);
+            EXPECT_EQ(row.values[col], valueOf(shown, c.separator)) << calc::fieldName(column);
+        }
+    }
+
+    const calc::SeriesRow& pinned = series.rows.at(c.pinned.row);
+    EXPECT_EQ(pinned.variedText, c.pinned.variedText);
+    EXPECT_EQ(pinned.hint, c.pinned.hint);
+    for (auto [field, text] : c.pinned.shown) {
+        const auto col = static_cast<std::size_t>(
+            std::find(calc::seriesColumns.begin(), calc::seriesColumns.end(), field) - calc::seriesColumns.begin());
+        EXPECT_EQ(pinned.texts.at(col), text) << calc::fieldName(field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeriesRows, testing::ValuesIn(seriesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Which rows there are ----
+
+struct RowRuleCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* step;
+    std::size_t rows;     // 0: a notice instead
+    const char* notice;
+};
+
+const RowRuleCase rowRuleCases[] = {
+    {"EndsExactlyAtBis", "0", "1", "0.25", 5, nullptr},
+    {"BisOneUlpBelowTheLastValue", "0", "1.9999999999999998", "0.5", 4, nullptr},
+    {"TenTenthsExceedOne", "0", "1", "0.1", 10, nullptr},
+    {"NegativeRange", "-3", "-1", "0.5", 5, nullptr},
+    {"VonIsBis", "5", "5", "1", 1, nullptr},
+    {"ValuesRoundingToBisButAboveItStop", "1", "1", "1E-30", 1, nullptr},
+    {"ValuesRoundingToVonButBelowBisCount", "1", "1.0000000000000002", "1E-30", 0, calc::tooManyRowsNotice},
+    {"StepBeyondHalfTheRange", "-1E308", "1E308", "1.7E308", 2, nullptr},
+    {"ThousandRows", "0", "999", "1", 1000, nullptr},
+    {"ThousandRowsInTenths", "0", "99.9", "0.1", 1000, nullptr},
+    {"ThousandAndOneRows", "0", "1000", "1", 0, calc::tooManyRowsNotice},
+    {"SmallestStep", "0", "1E-300", "5E-324", 0, calc::tooManyRowsNotice},
+    {"StepZero", "0", "10", "0", 0, calc::stepNotPositiveNotice},
+    {"StepNegative", "0", "10", "-1", 0, calc::stepNotPositiveNotice},
+    {"VonAboveBis", "10", "0", "1", 0, calc::fromAboveToNotice},
+    {"StepZeroAndVonAboveBisNamesTheStep", "10", "0", "0", 0, calc::stepNotPositiveNotice},
+};
+
+class SeriesRowRule : public testing::TestWithParam<RowRuleCase> {};
+
+TEST_P(SeriesRowRule, RowsWhileTheExactValueIsAtMostBis) {
+    const RowRuleCase& c = GetParam();
+    const calc::Series series = calc::computeSeries(inputsFor({}, Field::EATK, c.from, c.to, c.step, U'.'));
+    EXPECT_EQ(series.notice, c.notice ? std::optional<std::string>(c.notice) : std::nullopt);
+    EXPECT_EQ(series.rows.size(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeriesRowRule, testing::ValuesIn(rowRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RowValueCase {
+    double from, step;
+    std::size_t i;
+    double value;
+};
+
+// Against exact rational arithmetic. Two roundings (the product first, or
+// the sum to extended first) give the second value in the comment.
+const RowValueCase rowValueCases[] = {
+    {0.1, 0.1, 5, 0.6000000000000001},                             // 0.6
+    {0.1, 0.1, 12, 1.3},                                           // 1.3000000000000003
+    {7, 1e-10, 161, 7.0000000161},                                 // 7.0000000160999996
+    {100, 1e-15, 135, 100.00000000000013},                         // 100.00000000000014
+    {-1e308, 1e306, 199, 9.9e307},                                 // infinity
+    {0, 5e-324, 3, 1.5e-323},
+    {1, 0x1p-53, 1, 1},                                            // halfway: to even
+    {1, 0x1p-53, 3, 1.0000000000000004},                           // halfway: to even
+    {1, 0x1p-53 + 0x1p-105, 1, 1.0000000000000002},                // just above halfway: 1
+    {1.0000000000000002, 0x1p-53 - 0x1p-106, 1, 1.0000000000000002},  // just below halfway: 1.0000000000000004
+    {-1, 0x1p-53 + 0x1p-105, 1, -0.9999999999999999},
+    {5, 0.5, 0, 5},
+};
+
+TEST(SeriesRowValue, VonPlusIStepRoundedOnce) {
+    for (const RowValueCase& c : rowValueCases) {
+        EXPECT_EQ(calc::seriesValue(c.from, c.step, c.i), c.value) << c.from << " + " << c.i << " * " << c.step;
+    }
+}
+
+TEST(SeriesRowValue, RowsTakeTheirValueRoundedOnce) {
+    const calc::Series series = calc::computeSeries(inputsFor({}, Field::EEVA, "0.1", "2", "0.1", U'.'));
+    ASSERT_EQ(series.rows.size(), 19u);
+    EXPECT_EQ(series.rows[5].variedText, "0.6000000000000001");
+    EXPECT_EQ(series.rows[12].variedText, "1.3");
+    EXPECT_EQ(series.rows[12].variedValue, 1.3);
+
+    const calc::Series fine = calc::computeSeries(inputsFor({}, Field::EEVA, "7", "7.00000002", "1E-10", U'.'));
+    ASSERT_EQ(fine.rows.size(), 200u);
+    EXPECT_EQ(fine.rows[161].variedText, "7.0000000161");
+}
+
+TEST(SeriesRowValue, FirstColumnShowsTheLimitNotTheHalvedRate) {
+    const calc::Series series = calc::computeSeries(inputsFor({}, Field::EElement, "150", "250", "100", U',', true));
+    ASSERT_EQ(series.rows.size(), 2u);
+    EXPECT_EQ(series.rows[0].variedText, "150");
+    EXPECT_EQ(series.rows[0].variedValue, 150);
+    EXPECT_EQ(series.rows[1].variedText, "200");
+    EXPECT_EQ(series.rows[1].variedValue, 200);
+}
+
+// ---- Von, bis and Schritt that are not numbers ----
+
+struct UnreadableCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* step;
+    const char* failure;
+};
+
+const UnreadableCase unreadableCases[] = {
+    {"Von", "abc", "1", "1", "'abc' ist kein gültiger Gleitkommawert"},
+    {"EmptyBis", "0", "", "1", "'' ist kein gültiger Gleitkommawert"},
+    {"StepBeyondTheDoubleRange", "0", "1", "1E400", "Gleitkommaüberlauf"},
+    {"FullStopUnderComma", "0", "1", "0.5", "'0.5' ist kein gültiger Gleitkommawert"},
+    {"VonReadBeforeBis", "x", "y", "0", "'x' ist kein gültiger Gleitkommawert"},
+};
+
+class SeriesUnreadable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(SeriesUnreadable, FailsWithTheMainWindowsText) {
+    const UnreadableCase& c = GetParam();
+    const RunOutcome outcome =
+        runCatching([&] { calc::computeSeries(inputsFor({}, Field::EATK, c.from, c.to, c.step)); });
+    EXPECT_EQ(outcome.failure, std::optional<std::string>(c.failure));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeriesUnreadable, testing::ValuesIn(unreadableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The varied value's text ----
+
+struct ValueTextCase {
+    double value;
+    rtl::Separator separator;
+    const char* text;
+};
+
+const ValueTextCase valueTextCases[] = {
+    {0, U',', "0"},
+    {12.5, U',', "12,5"},
+    {12.5, U'.', "12.5"},
+    {-999, U',', "-999"},
+    {0.1, U',', "0,1"},
+    {0.1 + 0.2, U',', "0,30000000000000004"},
+    {0.000001, U',', "0,000001"},
+    {-0.0000001, U',', "-1E-7"},
+    {2.5e-7, U',', "2,5E-7"},
+    {1e20, U',', "100000000000000000000"},
+    {1e21, U',', "1E21"},
+    {123456789.25, U',', "123456789,25"},
+    {DBL_MAX, U',', "1,7976931348623157E308"},
+    {5e-324, U'.', "5E-324"},
+};
+
+TEST(SeriesValueText, ShortestTextThatReadsBack) {
+    for (const ValueTextCase& c : valueTextCases) {
+        const std::string text = calc::valueText(c.value, c.separator);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(rtl::readNumber(text, c.separator), c.value) << text;
+    }
+}
+
+}  // namespace
