@@ -175,9 +175,15 @@ void TForm2::onCommand(WPARAM wParam) {
     }
 }
 
-// The table asks for its cells; Ctrl+C in it copies as Kopieren does.
+// The table asks for its cells; Ctrl+C in it copies as Kopieren does. Its
+// header's stand-in column stays without width.
 LRESULT TForm2::onNotify(const NMHDR& notice) {
-    if (notice.hwndFrom != control("SGVerlauf")) return 0;
+    const HWND table = control("SGVerlauf");
+    if (notice.hwndFrom == ListView_GetHeader(table) &&
+        (notice.code == HDN_BEGINTRACKW || notice.code == HDN_DIVIDERDBLCLICKW)) {
+        return win32::SeriesList::isStandIn(reinterpret_cast<const NMHEADERW&>(notice));
+    }
+    if (notice.hwndFrom != table) return 0;
     if (notice.code == LVN_GETDISPINFOW) {
         list_.answer(*const_cast<NMLVDISPINFOW*>(reinterpret_cast<const NMLVDISPINFOW*>(&notice)));
     } else if (notice.code == LVN_KEYDOWN) {

@@ -127,9 +127,10 @@ void drawLegend(HDC dc, const Chart& chart) {
     }
 }
 
-// In the order the geometry gives: each plot's background, grid, bands,
-// lines and frame, then all texts.
-void drawChart(HDC dc, const Chart& chart) {
+// In the order the geometry gives: the background, each plot's background,
+// grid, bands, lines and frame, then all texts.
+void drawChart(HDC dc, const Chart& chart, const Box& area) {
+    fill(dc, area, chart.background);
     for (const Plot* plot : {&chart.damage, &chart.hits}) {
         fill(dc, plot->frame, chart.plotBackground);
         drawGrid(dc, *plot, chart);
@@ -194,13 +195,7 @@ void ChartBox::paint() {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
     const HGDIOBJ previousFont = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-    LOGBRUSH background{};
-    GetObjectW(reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(box_), GCLP_HBRBACKGROUND)), sizeof background,
-               &background);
-    HBRUSH brush = CreateSolidBrush(background.lbColor);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
-    drawChart(dc, chart_);
+    drawChart(dc, chart_, {0, 0, static_cast<double>(client.right), static_cast<double>(client.bottom)});
     BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, previousFont);
     SelectObject(dc, previousBitmap);

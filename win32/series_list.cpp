@@ -22,26 +22,26 @@ SIZE extentOf(HDC dc, const std::wstring& text) {
 
 std::size_t SeriesList::columns() { return calc::seriesTableColumns; }
 
-// The list aligns its first column to the left whatever it is told; a column
-// inserted before it and removed again leaves the first real column its own
-// alignment.
+// The list aligns its column 0 to the left whatever it is told, so column 0
+// is a stand-in of no width that the user cannot widen, and the table's
+// columns follow it, each with its own alignment.
 void SeriesList::attach(HWND list, calc::Field varied) {
     list_ = list;
     ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-    LVCOLUMNW placeholder{};
-    placeholder.mask = LVCF_WIDTH;
-    ListView_InsertColumn(list_, 0, &placeholder);
+    LVCOLUMNW standIn{};
+    standIn.mask = LVCF_WIDTH;
+    ListView_InsertColumn(list_, 0, &standIn);
     for (std::size_t c = 0; c < columns(); ++c) {
         LVCOLUMNW column{};
-        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.mask = LVCF_FMT | LVCF_WIDTH;
         column.fmt = calc::rightAligned(c) ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        column.iSubItem = static_cast<int>(c);
-        ListView_InsertColumn(list_, static_cast<int>(c) + 1, &column);
+        ListView_InsertColumn(list_, listColumn(c), &column);
     }
-    ListView_DeleteColumn(list_, 0);
     showHeader(varied);
     fitColumns();
 }
+
+bool SeriesList::isStandIn(const NMHEADERW& notice) { return notice.iItem == 0; }
 
 void SeriesList::showHeader(calc::Field varied) {
     header_.clear();
@@ -50,7 +50,7 @@ void SeriesList::showHeader(calc::Field varied) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT;
         column.pszText = header_[c].data();
-        ListView_SetColumn(list_, static_cast<int>(c), &column);
+        ListView_SetColumn(list_, listColumn(c), &column);
     }
 }
 
@@ -79,7 +79,7 @@ void SeriesList::fitColumns() {
             if (cell(row, c).size() > longest->size()) longest = &cell(row, c);
         }
         const LONG width = std::max(extentOf(dc, header_[c]).cx, extentOf(dc, *longest).cx);
-        ListView_SetColumnWidth(list_, static_cast<int>(c), width + columnMargin * metrics.tmAveCharWidth);
+        ListView_SetColumnWidth(list_, listColumn(c), width + columnMargin * metrics.tmAveCharWidth);
     }
     SelectObject(dc, previous);
     ReleaseDC(list_, dc);
@@ -88,9 +88,13 @@ void SeriesList::fitColumns() {
 void SeriesList::answer(NMLVDISPINFOW& request) const {
     LVITEMW& item = request.item;
     if (!(item.mask & LVIF_TEXT) || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= rows()) return;
-    if (item.iSubItem < 0 || static_cast<std::size_t>(item.iSubItem) >= columns()) return;
+    static const wchar_t nothing[] = L"";
+    if (item.iSubItem <= 0 || static_cast<std::size_t>(item.iSubItem) > columns()) {
+        item.pszText = const_cast<wchar_t*>(nothing);
+        return;
+    }
     item.pszText = const_cast<wchar_t*>(cell(static_cast<std::size_t>(item.iItem),
-                                             static_cast<std::size_t>(item.iSubItem)).c_str());
+                                             static_cast<std::size_t>(item.iSubItem - 1)).c_str());
 }
 
 }  // namespace win32

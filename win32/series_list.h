@@ -22,6 +22,11 @@ public:
     void show(const calc::Series& series);
     // LVN_GETDISPINFOW: a cell's text.
     void answer(NMLVDISPINFOW& request) const;
+    // Whether a header notice (HDN_BEGINTRACKW, HDN_DIVIDERDBLCLICKW) is about
+    // the stand-in column, which keeps no width.
+    static bool isStandIn(const NMHEADERW& notice);
+    // The list's column of the table's column `column`.
+    static int listColumn(std::size_t column) { return static_cast<int>(column) + 1; }
 
     std::size_t rows() const { return cells_.size() / columns(); }
     const std::wstring& cell(std::size_t row, std::size_t column) const { return cells_[row * columns() + column]; }
