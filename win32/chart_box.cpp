@@ -186,22 +186,19 @@ void ChartBox::layOut() {
 }
 
 // Drawn into a bitmap first and copied whole, so that resizing does not flicker.
-void ChartBox::paint() {
-    PAINTSTRUCT paint{};
-    HDC screen = BeginPaint(box_, &paint);
+void ChartBox::paint(HDC target) const {
     RECT client{};
     GetClientRect(box_, &client);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HDC dc = CreateCompatibleDC(target);
+    HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
     const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
     const HGDIOBJ previousFont = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     drawChart(dc, chart_, {0, 0, static_cast<double>(client.right), static_cast<double>(client.bottom)});
-    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, previousFont);
     SelectObject(dc, previousBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    EndPaint(box_, &paint);
 }
 
 LRESULT CALLBACK ChartBox::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -215,7 +212,13 @@ LRESULT CALLBACK ChartBox::windowProcedure(HWND window, UINT message, WPARAM wPa
     case WM_GETFONT: return reinterpret_cast<LRESULT>(box->font_);
     case WM_SIZE: box->layOut(); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: box->paint(); return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        box->paint(BeginPaint(window, &paint));
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: box->paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         box->box_ = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The series window's chart: a child window that lays out form/chart.h's
 // geometry for its own client area and draws it with GDI, double-buffered,
-// in the font the window gives it.
+// in the font the window gives it; also into another device context
+// (WM_PRINTCLIENT, as PrintWindow asks).
 #include <windows.h>
 
 #include "form/chart.h"
@@ -27,7 +28,7 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void layOut();
-    void paint();
+    void paint(HDC target) const;
 
     HWND box_ = nullptr;
     HFONT font_ = nullptr;  // the window's, not owned

@@ -25,7 +25,7 @@ struct DialogRecord {
     std::vector<std::string> errors;
 };
 
-class RecordingDialogs final : public win32::Dialogs {
+class RecordingDialogs : public win32::Dialogs {
 public:
     explicit RecordingDialogs(DialogRecord& record) : record_(record) {}
     void showNotice(HWND, std::wstring_view text) override { record_.notices.push_back(win32::narrow(text)); }
