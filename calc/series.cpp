@@ -115,15 +115,15 @@ void addHint(std::string& hint, std::string_view text) {
 // then emptied), go into the hint.
 template <typename Run, std::size_t N>
 void press(MemoryWindow& window, const std::array<Field, N>& columns, std::string& hint, Run&& run) {
+    std::optional<std::string> boxText;
     try {
         run();
     } catch (const rtl::Failure& failure) {
         for (Field column : columns) window.setText(column, "");
-        for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
-        addHint(hint, form::errorBoxText(failure.text()));
-        return;
+        boxText = form::errorBoxText(failure.text());
     }
     for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
+    if (boxText) addHint(hint, *boxText);
 }
 
 std::optional<double> readBack(const std::string& text, rtl::Separator separator) {

@@ -30,7 +30,7 @@ inline constexpr std::array<Field, 7> seriesColumns = {
     Field::EHSchaden, Field::ENSchaden, Field::ETrefferwahrscheinlichkeit,
 };
 
-// A series has at most this many rows.
+// A series has at most this many rows (tooManyRowsNotice names the number).
 inline constexpr std::size_t maxSeriesRows = 1000;
 
 // The notices that stop a series before anything is computed.
@@ -66,7 +66,10 @@ struct SeriesRow {
     // the value's text (see valueText) or, where a limit applied, the limit's
     // text. The check box's halving of the element rate is not shown.
     std::string variedText;
-    // variedText read back: the value the row was computed with.
+    // variedText read back: the value the row was computed with (the chart's
+    // x; rows beyond a limit all have the limit). Where the varied field's
+    // calculation failed before applying the limits, the field keeps the
+    // value's text, as the main window's would.
     double variedValue = 0;
     // The texts of seriesColumns as the main window shows them; empty where
     // that column's calculation failed or leaves the field empty.

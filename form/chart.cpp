@@ -1,8 +1,8 @@
 #include "form/chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "form/chart_runs.h"
@@ -214,12 +214,17 @@ Chart layoutChart(const Input& input, Box whole) {
 
     double left = std::max(widestLabel(scales.damage, m), widestLabel(scales.hits, m)) + m.tickGap();
     double right = std::max(widestLabel(scales.probability, m) + m.tickGap(), m.font);
-    for (int pass = 0; pass < 2; ++pass) {
+    // The outer x labels may need wider margins, which may change the x
+    // ticks; margins only grow, so this settles within a few passes.
+    for (int pass = 0; pass < 4; ++pass) {
         frames = framesFor(area, legendHeight(chart.legend, area, m), left, right, m);
         scales.x = xScale(xRange, frames.damage.width, m, separator);
         if (scales.x.ticks.empty()) break;
-        left = std::max(left, m.textWidth(scales.x.ticks.front().label) / 2);
-        right = std::max(right, m.textWidth(scales.x.ticks.back().label) / 2);
+        const double wantLeft = std::max(left, m.textWidth(scales.x.ticks.front().label) / 2);
+        const double wantRight = std::max(right, m.textWidth(scales.x.ticks.back().label) / 2);
+        if (wantLeft == left && wantRight == right) break;
+        left = wantLeft;
+        right = wantRight;
     }
 
     Plot& damage = chart.damage;

@@ -12,10 +12,13 @@
 // width, so no toolkit measures anything.
 //
 // Coordinates are pixels as doubles, x to the right, y down, in the same
-// space as the rectangle given. Drawing order: the rectangle filled with
-// `Chart::background`, each plot's frame filled with `Chart::plotBackground`,
-// its grid, its bands, its lines with their markers,
-// the frame's border, then all texts and the legend.
+// space as the rectangle given; `Input::fontPixels` is the window font's
+// pixel height in that space (scaled with the screen as the rectangle is).
+// Every text is one line in the window's font, not bold. Drawing order: the
+// rectangle filled with `Chart::background`, each plot's frame filled with
+// `Chart::plotBackground`, its grid (1 pixel, `gridColour`), its bands, its
+// lines (`lineWidth`) with their markers (`markerRadius`), the frame's
+// border (1 pixel, `frameColour`), then all texts and the legend.
 #include <optional>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace form::chart {
 namespace {
@@ -90,12 +91,20 @@ Step chooseStep(double low, double high, const ScaleRequest& request) {
     }
 }
 
+std::uint64_t magnitudeOf(std::int64_t units) {
+    const auto bits = static_cast<std::uint64_t>(units);
+    return units < 0 ? 0 - bits : bits;
+}
+
 // Exponent notation for magnitudes the fixed form would write with more than
-// ten digits before the separator, or with four zeros after it.
-bool needsExponentForm(const std::vector<TickMark>& ticks) {
-    double largest = 0;
-    for (const TickMark& tick : ticks) largest = std::max(largest, std::fabs(tick.value));
-    return largest >= 1e10 || (largest > 0 && largest < 1e-4);
+// ten digits before the separator, or with four zeros after it: judged by the
+// largest tick's power of ten, from its digits (a denormal's value may have
+// rounded away), or by the step's where every tick is zero.
+bool needsExponentForm(const std::vector<std::int64_t>& units, int exponent) {
+    std::uint64_t largest = 0;
+    for (const std::int64_t u : units) largest = std::max(largest, magnitudeOf(u));
+    const int power = exponent + (largest == 0 ? 0 : static_cast<int>(std::to_string(largest).size()) - 1);
+    return power >= 10 || power <= -5;
 }
 
 }  // namespace
@@ -129,7 +138,7 @@ Scale niceScale(const ScaleRequest& request) {
         scale.low = std::min(low, scale.ticks.front().value);
         scale.high = std::max(high, scale.ticks.back().value);
     }
-    const bool exponentForm = needsExponentForm(scale.ticks);
+    const bool exponentForm = needsExponentForm(units, step.exponent);
     for (std::size_t i = 0; i < units.size(); ++i) {
         scale.ticks[i].label = tickLabel(units[i], step.exponent, exponentForm, request.separator);
     }
@@ -139,9 +148,7 @@ Scale niceScale(const ScaleRequest& request) {
 std::string tickLabel(std::int64_t units, int exponent, bool exponentForm, rtl::Separator separator) {
     if (units == 0 && exponentForm) return "0";
     const std::string sign = units < 0 ? "-" : "";
-    const auto bits = static_cast<std::uint64_t>(units);
-    const std::uint64_t magnitude = units < 0 ? 0 - bits : bits;
-    std::string digits = std::to_string(magnitude);
+    std::string digits = std::to_string(magnitudeOf(units));
     const std::string mark = rtl::utf8(separator);
 
     if (exponentForm) {
@@ -155,8 +162,7 @@ std::string tickLabel(std::int64_t units, int exponent, bool exponentForm, rtl::
     if (exponent >= 0) return units == 0 ? "0" : sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
     const auto decimals = static_cast<std::size_t>(-exponent);
     if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    const std::string shownSign = units == 0 ? "" : sign;
-    return shownSign + digits.substr(0, digits.size() - decimals) + mark + digits.substr(digits.size() - decimals);
+    return sign + digits.substr(0, digits.size() - decimals) + mark + digits.substr(digits.size() - decimals);
 }
 
 }  // namespace form::chart

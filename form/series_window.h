@@ -13,6 +13,7 @@
 // in). Buttons keep numbered names, as in the main window.
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "form/layout.h"
@@ -73,11 +74,6 @@ constexpr Control fromMainWindow(std::string_view name, int left, int top, int t
     return {main.name, kindOf(main.kind), left, top, main.width, main.height, main.caption, tabOrder};
 }
 
-// The label that names a field in the main window.
-constexpr Control mainLabelOf(std::string_view field, int left, int top) {
-    return fromMainWindow(form::labelAbove(form::control(field))->name, left, top);
-}
-
 // The top strip is a grid: five columns, three rows of a label above its field.
 constexpr int column(int index) { return 8 + 129 * index; }
 constexpr int labelRow(int index) { return 8 + 48 * index; }
@@ -97,24 +93,24 @@ inline constexpr std::array<Control, 32> controls = [] {
     using namespace detail;
     using enum Kind;
     return std::array<Control, 32>{{
-        mainLabelOf("EATK", column(0), labelRow(0)),
+        fromMainWindow("LATK", column(0), labelRow(0)),
         fromMainWindow("EATK", column(0), fieldRow(0), 0),
-        mainLabelOf("EWaffe", column(1), labelRow(0)),
+        fromMainWindow("Label1", column(1), labelRow(0)),
         fromMainWindow("EWaffe", column(1), fieldRow(0), 1),
-        mainLabelOf("EElement", column(2), labelRow(0)),
+        fromMainWindow("Label3", column(2), labelRow(0)),
         fromMainWindow("EElement", column(2), fieldRow(0), 2),
-        mainLabelOf("EDex", column(3), labelRow(0)),
+        fromMainWindow("Label11", column(3), labelRow(0)),
         fromMainWindow("EDex", column(3), fieldRow(0), 3),
-        mainLabelOf("EHitrate", column(4), labelRow(0)),
+        fromMainWindow("Label13", column(4), labelRow(0)),
         fromMainWindow("EHitrate", column(4), fieldRow(0), 4),
 
-        mainLabelOf("EDEF", column(0), labelRow(1)),
+        fromMainWindow("LDEF", column(0), labelRow(1)),
         fromMainWindow("EDEF", column(0), fieldRow(1), 5),
-        mainLabelOf("EHP", column(1), labelRow(1)),
+        fromMainWindow("LHP", column(1), labelRow(1)),
         fromMainWindow("EHP", column(1), fieldRow(1), 6),
-        mainLabelOf("EAgi", column(2), labelRow(1)),
+        fromMainWindow("Label12", column(2), labelRow(1)),
         fromMainWindow("EAgi", column(2), fieldRow(1), 7),
-        mainLabelOf("EEVA", column(3), labelRow(1)),
+        fromMainWindow("Label14", column(3), labelRow(1)),
         fromMainWindow("EEVA", column(3), fieldRow(1), 8),
         fromMainWindow("CBElementresistenz", column(4), fieldRow(1) + 2, 9),
 
@@ -135,41 +131,48 @@ inline constexpr std::array<Control, 32> controls = [] {
     }};
 }();
 
-// The drop-down's choices: the nine input fields in the main window's tab
-// order, each shown by its label's caption. The list starts at
-// `startingChoice`.
-struct Choice {
-    const char* field;
-    const char* caption;
-};
-inline constexpr std::array<Choice, 9> choices = [] {
-    std::array<Choice, 9> list{};
-    std::size_t next = 0;
-    for (const form::Control* stop : form::tabStops()) {
-        if (stop->kind != form::Kind::Edit || stop->readOnly || next == list.size()) continue;
-        list[next++] = {stop->name, form::labelAbove(*stop)->caption};
-    }
-    return list;
-}();
-inline constexpr std::size_t startingChoice = 0;
-
-// The control of that name; the name must be in the table.
+// The control of that name: a compile error where the lookup is a constant
+// expression and the table lacks the name, an exception at run time.
 constexpr const Control& control(std::string_view name) {
-    return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return name == c.name; });
+    for (const Control& c : controls) {
+        if (name == c.name) return c;
+    }
+    throw std::out_of_range("the series window has no such control");
 }
 
 // The label that names a field, the drop-down included: in the same column,
 // the nearest label above it; none for the buttons, the check box, the table
 // and the chart.
 constexpr const Control* labelAbove(const Control& field) {
+    // Nearest by its top, not by comparing pointers: GCC's sanitizers make
+    // that comparison no constant expression.
     const Control* above = nullptr;
+    int aboveTop = -1;
     if (field.kind != Kind::Edit && field.kind != Kind::DropDown) return above;
     for (const Control& c : controls) {
-        if (c.kind == Kind::Label && c.left == field.left && c.top < field.top && (!above || c.top > above->top)) {
+        if (c.kind == Kind::Label && c.left == field.left && c.top < field.top && c.top > aboveTop) {
             above = &c;
+            aboveTop = c.top;
         }
     }
     return above;
+}
+
+// The field or drop-down a label names: the one it stands above, if any.
+constexpr const Control* fieldNamedBy(const Control& label) {
+    for (const Control& c : controls) {
+        if (labelAbove(c) == &label) return &c;
+    }
+    return nullptr;
+}
+
+// The button that Alt with `letter` presses (either case), if any.
+constexpr const Control* buttonForAccelerator(char32_t letter) {
+    if (letter >= U'A' && letter <= U'Z') letter = letter - U'A' + U'a';
+    for (const Control& c : controls) {
+        if (c.kind == Kind::Button && static_cast<unsigned char>(accelerator(c.caption)) == letter) return &c;
+    }
+    return nullptr;
 }
 
 // The tab stops, first to last; the table numbers them from 0 without a gap.
@@ -180,6 +183,24 @@ constexpr std::array<const Control*, 18> tabStops() {
     }
     return stops;
 }
+
+// The drop-down's choices: the nine input fields in tab order (the main
+// window's), each shown by its label's caption. The list starts at
+// `startingChoice`.
+struct Choice {
+    const char* field;
+    const char* caption;
+};
+inline constexpr std::array<Choice, 9> choices = [] {
+    std::array<Choice, 9> list{};
+    std::size_t next = 0;
+    for (const Control* stop : tabStops()) {
+        if (stop->kind != Kind::Edit || next == list.size()) continue;
+        list[next++] = {stop->name, labelAbove(*stop)->caption};
+    }
+    return list;
+}();
+inline constexpr std::size_t startingChoice = 0;
 
 // Below the strip of fixed controls, the table above the chart, each across
 // the client area's width: the table takes a third of the height, the chart

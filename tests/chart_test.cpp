@@ -73,6 +73,8 @@ TEST(NiceScale, TicksAtOneTwoOrFiveTimesAPowerOfTenWithLabelsForTheStep) {
          {"9E14", "9,5E14", "1E15", "1,05E15", "1,1E15"}, 9e14, 1.1e15},
         {"a count: whole steps", 0, 3, 8, Ends::Ticks, true, U',', {"0", "1", "2", "3"}, 0, 3},
         {"a constant count: at least one either side", 1, 1, 8, Ends::Ticks, true, U',', {"0", "1", "2"}, 0, 2},
+        {"a lone tick at zero of a tiny range: no run of zeros", -4.3e-33, 0, 2, Ends::Data, false, U',', {"0"},
+         -4.3e-33, 0},
         {"the range in either order", 873, 0, 8, Ends::Data, false, U',', {"0", "200", "400", "600", "800"}, 0, 873},
     };
     for (const Case& c : cases) {
@@ -111,6 +113,7 @@ TEST(NiceScale, KeepsTicksFiniteEvenlySpacedAndWithinTheAxisAtTheEndsOfTheRange)
                     EXPECT_NEAR(value - scale.ticks[i - 1].value, step, std::fabs(step) * 1e-9 + rounding) << what;
                 }
                 EXPECT_FALSE(scale.ticks[i].label.empty()) << what;
+                EXPECT_LE(scale.ticks[i].label.size(), 24U) << what << ": " << scale.ticks[i].label;
             }
         }
     }
@@ -143,7 +146,7 @@ TEST(TickLabel, WritesUnitsTimesAPowerOfTenInFixedOrExponentForm) {
         {-25, -1, false, U',', "-2,5"},
         {5, -3, false, U',', "0,005"},
         {-5, -3, false, U'.', "-0.005"},
-        {0, -2, false, U',', "0,00"},  // no sign on zero, the step's decimals
+        {0, -2, false, U',', "0,00"},  // zero too with the step's decimals
         {12345, -2, false, U'\u066B', "123\u066B45"},  // any separator, as UTF-8
         {12, 10, true, U',', "1,2E11"},
         {100, 8, true, U',', "1E10"},  // trailing zeros dropped

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ TEST(SeriesWindow, NamesEveryFieldAndRegionForAScreenReader) {
         }
     }
     EXPECT_STREQ(series::labelAbove(series::control("DDFeld"))->name, "LFeld");
+    EXPECT_STREQ(series::fieldNamedBy(series::control("LFeld"))->name, "DDFeld");
+    EXPECT_EQ(series::fieldNamedBy(series::control("EVon")), nullptr);
+    EXPECT_THROW(series::control("EVerlauf"), std::out_of_range);
     EXPECT_STREQ(series::labelAbove(series::control("ESchritt"))->caption, "Schritt");
 }
 
@@ -76,6 +80,9 @@ TEST(SeriesWindow, ButtonsHaveDistinctAltLettersAndEnterPressesBerechnen) {
         if (c.kind == Kind::Button) letters.push_back(form::accelerator(c.caption));
     }
     EXPECT_EQ(letters, (std::vector<char>{'b', 'k', 's'}));
+    EXPECT_STREQ(series::buttonForAccelerator(U'K')->name, "Button2");
+    EXPECT_STREQ(series::buttonForAccelerator(U's')->name, "Button3");
+    EXPECT_EQ(series::buttonForAccelerator(U'a'), nullptr);
     EXPECT_STREQ(series::control(series::window.enterButton).caption, "&Berechnen");
 }
 
