@@ -256,7 +256,9 @@ TEST_F(SeriesTableTest, aFileThatCannotBeWrittenGetsOneMessageAndStaysAsItWas) {
         form.savePath = c.file.wstring();
         win32::press(form.control("Button3"));
         EXPECT_EQ(form.record.errors, Strings{form::series::saveFailure(win32::narrow(c.file.wstring()))});
-        if (c.exists) EXPECT_EQ(contentsOf(c.file), old);
+        if (c.exists) {
+            EXPECT_EQ(contentsOf(c.file), old);
+        }
         EXPECT_EQ(filesIn(folder.path()), before);
     }
     CloseHandle(holder);
