@@ -20,6 +20,10 @@ constexpr int controlId(const form::Control& control) {
     return firstControlId + static_cast<int>(&control - form::controls.data());
 }
 constexpr int controlId(std::string_view name) { return controlId(form::control(name)); }
+// The same for the series window's table.
+constexpr int seriesControlId(std::string_view name) {
+    return firstControlId + static_cast<int>(&form::series::control(name) - form::series::controls.data());
+}
 
 // An edit field's length limit: a pasted megabyte stays whole, where the
 // system's default stops at 32,767 characters.
