@@ -4,7 +4,9 @@
 // description puts them, at the size it opens with and at a larger one.
 #include <gtest/gtest.h>
 
+#include "accessible_of.h"
 #include "calc/series_table.h"
+#include "form/text_rules.h"
 #include "series_fixture.h"
 #include "win32/series_list.h"
 #include "window_queries.h"
@@ -140,6 +142,35 @@ TEST_F(SeriesLayoutTest, tableAndChartTakeTheRoomTheDescriptionGivesThem) {
     }
     const SIZE frame = frameFor(form.handle(), opened.cx, opened.cy);
     SetWindowPos(form.handle(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The system names a field after the label right before it and reads the
+// controls in the order Tab visits them; a screen reader hears each field by
+// its label's caption, and the table and the chart by their own names
+// (Windows' annotations, which Wine does not keep).
+TEST_F(SeriesLayoutTest, fieldsFollowTheirLabelsAndAreNamedAfterThem) {
+    HWND previousStop = nullptr;
+    for (const series::Control* stop : series::tabStops()) {
+        SCOPED_TRACE(stop->name);
+        const HWND control = form.control(stop->name);
+        if (const series::Control* label = series::labelAbove(*stop)) {
+            EXPECT_EQ(GetWindow(control, GW_HWNDPREV), form.control(label->name));
+            // Wine names a drop-down by its chosen text, whatever the annotation says.
+            if (stop->kind != series::Kind::DropDown || !test::underWine()) {
+                EXPECT_EQ(form::spokenName(test::accessibleOf(control).name), form::spokenName(label->caption));
+            }
+        }
+        if (previousStop) {
+            HWND between = GetWindow(previousStop, GW_HWNDNEXT);
+            while (between && between != control && !(style(between) & WS_TABSTOP)) between = GetWindow(between, GW_HWNDNEXT);
+            EXPECT_EQ(between, control);
+        }
+        previousStop = control;
+    }
+    if (test::underWine()) GTEST_SKIP() << "Wine keeps no accessibility annotations";
+    for (const char* name : {"SGVerlauf", "PBVerlauf"}) {
+        EXPECT_EQ(test::accessibleOf(form.control(name)).name, series::control(name).caption);
+    }
 }
 
 }  // namespace
