@@ -40,8 +40,7 @@ struct SeriesForm {
 
     [[nodiscard]] bool showActive() {
         window.show();
-        SetForegroundWindow(handle());
-        return pumpUntil(handle(), [&] { return GetForegroundWindow() == handle() && GetFocus() != nullptr; });
+        return becomesActive(handle());
     }
 
     std::string focusName() const {
@@ -78,24 +77,7 @@ struct SeriesForm {
     TForm2 window;
 };
 
-// One window for a suite, restarted before each test.
-class SharedSeriesTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { shared_ = new SeriesForm; }
-    static void TearDownTestSuite() {
-        delete shared_;
-        shared_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(form.showActive());
-        form.restart();
-    }
-
-    SeriesForm& form = *shared_;
-
-private:
-    static inline SeriesForm* shared_ = nullptr;
-};
+using SharedSeriesTest = SharedWindowTest<SeriesForm>;
 
 // Writes the inputs into the window's fields, its check box and its drop-down.
 inline void enter(const SeriesForm& form, const calc::SeriesInputs& inputs) {
