@@ -40,11 +40,12 @@ void enterSeries(const TForm2& form) {
     SendMessageW(form.control("DDFeld"), CB_SETCURSEL, 5, 0);  // DEF
 }
 
-// One Berechnen, its rows shown and its chart drawn: milliseconds.
+// One Berechnen, its rows shown and its chart drawn: milliseconds. What the press left to paint is painted
+// then (the list's visible rows and header, the chart), as the next pass of the message loop would.
 double computeAndShow(const TForm2& form) {
     const long long start = ticks();
     win32::press(form.control("Button1"));
-    RedrawWindow(form.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(form.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return milliseconds(start, ticks());
 }
 
