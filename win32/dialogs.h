@@ -2,6 +2,8 @@
 // The window's modal boxes, replaceable so the window can be tested without them.
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace win32 {
@@ -14,6 +16,9 @@ public:
     // The application error box for a failure that ended an event handler,
     // with the text the shared rule gives it (form::failureBoxText).
     virtual void showError(HWND owner, std::wstring_view boxText) = 0;
+    // The save dialog: the path of the file the user chose to write, none when
+    // the dialog was cancelled. A window that saves nothing never asks.
+    virtual std::optional<std::wstring> chooseSaveFile(HWND) { return std::nullopt; }
 };
 
 }  // namespace win32
