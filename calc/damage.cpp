@@ -17,8 +17,6 @@ constexpr std::array resultFields = {
     Field::ESchadenStreuung, Field::EHSchaden, Field::ENSchaden,
 };
 
-constexpr const char* invincible = "Unbesiegbar!";
-
 // The varied damage lies from -20 to +19 percent around the pure damage.
 constexpr std::int32_t varianceValues = 40;
 constexpr std::int32_t varianceOffset = 20;
@@ -51,11 +49,11 @@ void showHits(Window& window, double HP, double Schaden) {
 void runDamageCalculation(Window& window, rtl::RandomSource& random) {
     double ATK, Waffe, DEF, HP, Element;
     const std::array<Input, 5> inputs = {{
-        {Field::EATK, &ATK, 999, "999"},
-        {Field::EWaffe, &Waffe, 100, "100"},
-        {Field::EDEF, &DEF, 999, "999"},
-        {Field::EHP, &HP, 999999, "999999"},
-        {Field::EElement, &Element, 200, "200", -100.0, "-100"},
+        {Field::EATK, &ATK, 999},
+        {Field::EWaffe, &Waffe, 100},
+        {Field::EDEF, &DEF, 999},
+        {Field::EHP, &HP, 999999},
+        {Field::EElement, &Element, 200, -100},
     }};
 
     clearResults(window);

@@ -11,10 +11,10 @@ void runHitProbability(Window& window) {
     using rtl::Extended;
     double Hitrate, EVA, Agi, Dex;
     const std::array<Input, 4> inputs = {{
-        {Field::EHitrate, &Hitrate, 100, "100"},
-        {Field::EEVA, &EVA, 100, "100"},
-        {Field::EAgi, &Agi, 999, "999"},
-        {Field::EDex, &Dex, 999, "999"},
+        {Field::EHitrate, &Hitrate, 100},
+        {Field::EEVA, &EVA, 100},
+        {Field::EAgi, &Agi, 999},
+        {Field::EDex, &Dex, 999},
     }};
 
     window.setText(Field::ETrefferwahrscheinlichkeit, "");
@@ -27,7 +27,7 @@ void runHitProbability(Window& window) {
 
     showIn(window, Field::ETrefferwahrscheinlichkeit, Trefferwahrscheinlichkeit, 2);
     if (Trefferwahrscheinlichkeit < 0) {
-        window.setText(Field::ETrefferwahrscheinlichkeit, "Unbesiegbar!");
+        window.setText(Field::ETrefferwahrscheinlichkeit, invincible);
         window.showNotice(agilityNotice);
     }
     window.focus(Field::EDex);

@@ -1,5 +1,7 @@
 #include "calc/inputs.h"
 
+#include <string>
+
 #include "rtl/read_number.h"
 #include "rtl/show_number.h"
 
@@ -11,15 +13,22 @@ void readInputs(const Window& window, std::span<const Input> inputs) {
     }
 }
 
+namespace {
+
+// The limit that `value` lies beyond, if any.
+std::optional<int> limitPassed(const Input& input, double value) {
+    if (value > input.upper) return input.upper;
+    if (input.lower && value < *input.lower) return input.lower;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void applyLimits(Window& window, std::span<const Input> inputs) {
     for (const Input& input : inputs) {
-        double& value = *input.value;
-        if (value > input.upper) {
-            value = input.upper;
-            window.setText(input.field, input.upperText);
-        } else if (input.lower && value < *input.lower) {
-            value = *input.lower;
-            window.setText(input.field, input.lowerText);
+        if (const std::optional<int> limit = limitPassed(input, *input.value)) {
+            *input.value = *limit;
+            window.setText(input.field, std::to_string(*limit));  // digits and a sign: alike under every separator
         }
     }
 }

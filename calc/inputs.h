@@ -1,5 +1,6 @@
 #pragma once
-// Reading a calculation's input fields and applying their limits.
+// The steps the calculations share: reading their input fields, applying
+// their limits, writing their results.
 #include <optional>
 #include <span>
 
@@ -8,16 +9,18 @@
 
 namespace calc {
 
-// One input: its field, where its value goes, and its limits. A value beyond a
-// limit (strictly) is replaced by the limit and the field shows the limit's
-// text. The lower limit is tested only when the upper one did not apply.
+// What a result field shows for a defender that cannot be beaten.
+inline constexpr const char* invincible = "Unbesiegbar!";
+
+// One input: its field, where its value goes, and its limits, whole numbers.
+// A value beyond a limit (strictly) is replaced by the limit and the field
+// shows the limit's digits. The lower limit is tested only when the upper
+// one did not apply.
 struct Input {
     Field field;
     double* value;
-    double upper;
-    const char* upperText;
-    std::optional<double> lower = std::nullopt;
-    const char* lowerText = nullptr;
+    int upper;
+    std::optional<int> lower = std::nullopt;
 };
 
 // Reads every input's field into its value, in order; each is stored as a

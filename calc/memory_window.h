@@ -10,8 +10,6 @@
 
 namespace calc {
 
-inline constexpr std::size_t fieldCount = static_cast<std::size_t>(Field::ETrefferwahrscheinlichkeit) + 1;
-
 class MemoryWindow final : public Window {
 public:
     explicit MemoryWindow(rtl::Separator separator, bool ticked = false) : separator_(separator), ticked_(ticked) {}

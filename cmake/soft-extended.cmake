@@ -2,7 +2,8 @@
 # 80-bit format (x86 with g++ and MinGW-w64) the hardware is the default;
 # SOFT_EXTENDED=ON builds the software type instead, and wherever long double
 # is something else (quadruple on 64-bit ARM and in WebAssembly, or double) it
-# is the only choice.
+# is the only choice. add_rtl_library (rtl/sources.cmake) builds the library
+# with it.
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles([[
 #include <limits>

@@ -1,10 +1,11 @@
 #pragma once
-// The window as the toolkits build it: its properties, its 42 controls with
-// their positions, captions and tab order, and the headings set at creation.
-// Texts are UTF-8.
-#include <algorithm>
+// The main window as each front-end builds it: its properties, its 42
+// controls with their positions, captions and tab order, the headings set at
+// creation and the handlers its buttons run. Texts are UTF-8.
 #include <array>
 #include <string_view>
+
+#include "form/buttons.h"
 
 namespace form {
 
@@ -111,6 +112,15 @@ inline constexpr std::array<Heading, 4> headings = {{
 }};
 inline constexpr std::string_view lineBreak = "\n\r";
 
+// The buttons and the handlers named in the layout that their clicks run,
+// for the window class of each toolkit.
+template <typename Form>
+inline constexpr std::array<ClickHandler<Form>, 3> clicks = {{
+    {"Button1", &Form::Button1Click},
+    {"Button2", &Form::Button2Click},
+    {"Button3", &Form::Button3Click},
+}};
+
 // A field whose label carries a footnote mark, and the footnote's label.
 struct Footnote {
     const char* field;
@@ -118,9 +128,16 @@ struct Footnote {
 };
 inline constexpr std::array<Footnote, 1> footnotes = {{{"ESchadenStreuung", "Label2"}}};
 
-// The control of that name; the name must be in the table.
+// Reached only for a name the table lacks: a compile error where the lookup
+// is a constant expression, an exception at run time.
+[[noreturn]] void noSuchControl(std::string_view name);
+
+// The control of that name.
 constexpr const Control& control(std::string_view name) {
-    return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return name == c.name; });
+    for (const Control& c : controls) {
+        if (name == c.name) return c;
+    }
+    noSuchControl(name);
 }
 
 // The label that names a field stands above it: in the same column, the
@@ -133,6 +150,14 @@ constexpr const Control* labelAbove(const Control& field) {
         }
     }
     return above;
+}
+
+// The field a label names: the one it stands above, if any.
+constexpr const Control* fieldNamedBy(const Control& label) {
+    for (const Control& c : controls) {
+        if (c.kind == Edit && labelAbove(c) == &label) return &c;
+    }
+    return nullptr;
 }
 
 // The tab stops, first to last; the table numbers them from 0 without a gap.
@@ -151,6 +176,16 @@ constexpr char accelerator(std::string_view caption) {
     if (mark == caption.npos || mark + 1 >= caption.size()) return 0;
     const char letter = caption[mark + 1];
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+// The push button that Alt with `letter` presses (either case), if any.
+constexpr const Control* buttonForAccelerator(char32_t letter) {
+    if (letter >= U'A' && letter <= U'Z') letter = letter - U'A' + U'a';
+    for (const Control& c : controls) {
+        const char own = accelerator(c.caption);
+        if (c.kind == Button && own != 0 && static_cast<unsigned char>(own) == letter) return &c;
+    }
+    return nullptr;
 }
 
 }  // namespace form

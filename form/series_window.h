@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "form/buttons.h"
 #include "form/layout.h"
 #include "form/placement.h"
 
@@ -130,6 +131,15 @@ inline constexpr std::array<Control, 32> controls = [] {
         {"PBVerlauf", Chart, 0, 0, 0, 0, "Diagramm des Werteverlaufs"},
     }};
 }();
+
+// The buttons and the handlers their clicks run ("Berechnen", "Kopieren",
+// "Speichern …"), for the window class of each toolkit.
+template <typename Form>
+inline constexpr std::array<ClickHandler<Form>, 3> clicks = {{
+    {"Button1", &Form::Button1Click},
+    {"Button2", &Form::Button2Click},
+    {"Button3", &Form::Button3Click},
+}};
 
 // The control of that name: a compile error where the lookup is a constant
 // expression and the table lacks the name, an exception at run time.

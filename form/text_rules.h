@@ -1,7 +1,7 @@
 #pragma once
 // The rules for the texts the window derives: the application title, what the
 // boxes show, and how captions break into lines and are spoken. Box texts and
-// the title are UTF-16, as both toolkits hold them; captions are UTF-8.
+// the title are UTF-16, as the toolkits hold them; captions are UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +18,9 @@ std::u16string applicationTitle(std::u16string_view executablePath, std::u16stri
                                 LowerCase lower);
 
 // A failure's text as the error box shows it: with a full stop added when its
-// last character sorts after ".".
+// last character sorts after ".". The same in UTF-8 and UTF-16: every
+// character beyond ASCII sorts after "." in both.
 std::u16string errorBoxText(std::u16string_view failureText);
-// The same for a UTF-8 text (a character beyond ASCII sorts after ".").
 std::string errorBoxText(std::string_view failureText);
 
 // A box shows at most this many characters of a text: a pasted megabyte would

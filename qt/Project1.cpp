@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "qt/Unit1.h"
+#include "qt/Unit2.h"
 #include "qt/application.h"
 #include "qt/command_line.h"
+#include "qt/series_options.h"
 
 int main(int argc, char** argv) {
     // A program started with an empty command line still has a name.
@@ -19,6 +21,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qt::prepareApplication(application);
 
+    if (qt::opensSeriesWindow(QCoreApplication::arguments())) {
+        TForm2 Form2;
+        qt::fillSeriesWindow(Form2, QCoreApplication::arguments());
+        Form2.show();
+        return QApplication::exec();
+    }
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

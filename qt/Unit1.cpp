@@ -1,7 +1,5 @@
 #include "qt/Unit1.h"
 
-#include <exception>
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -10,26 +8,16 @@
 
 #include "qt/button_keys.h"
 #include "qt/caption_label.h"
-#include "qt/layout.h"
+#include "qt/controls.h"
 #include "qt/qt_dialogs.h"
 #include "qt/screen_placement.h"
+#include "qt/window_look.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/buttons.h"
 #include "form/layout.h"
-#include "rtl/failure.h"
 
 namespace {
-
-struct ClickHandler {
-    const char* button;
-    void (TForm1::*handler)();
-};
-
-QFont windowFont() {
-    QFont font(QString::fromLatin1(form::fontStandIn));
-    font.setPixelSize(form::window.fontPixels);
-    return font;
-}
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,44 +46,30 @@ void TForm1::setWindowProperties() {
     setWindowTitle(QString::fromUtf8(form::window.title));
     setFixedSize(form::window.clientWidth, form::window.clientHeight);
     new qt::ScreenPlacement(*this);
-    QPalette colours = palette();
-    const form::Rgb background = form::window.background;
-    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFont(windowFont());
+    qt::applyWindowLook(*this, form::window.background, form::window.fontPixels);
 }
 
 void TForm1::findFields() {
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        fields_[i] = findChild<QLineEdit*>(fromUtf8(calc::fieldName(static_cast<calc::Field>(i))));
+    for (std::size_t i = 0; i < calc::fieldCount; ++i) {
+        fields_[i] = findChild<QLineEdit*>(fromUtf8(calc::fieldNames[i]));
     }
     CBElementresistenz_ = findChild<QCheckBox*>(QStringLiteral("CBElementresistenz"));
 }
 
 void TForm1::connectHandlers() {
-    static constexpr ClickHandler clicks[] = {
-        {"Button1", &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},
-    };
     auto* keys = new qt::ButtonKeys(this);
-    for (const ClickHandler& click : clicks) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(click.button));
+    for (const form::ClickHandler<TForm1>& click : form::clicks<TForm1>) {
+        auto* button = findChild<QPushButton*>(fromUtf8(click.button));
         keys->watch(*button);
         connect(button, &QPushButton::clicked, this, [this, handler = click.handler] { runReportingFailures(handler); });
     }
 }
 
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
+// A failure ends the handler where it happens, the error box reports it and
+// the window goes on.
 void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const rtl::Failure& failure) {
-        dialogs_->showError(*this, fromUtf8(failure.text()));
-    } catch (const std::exception& failure) {
-        dialogs_->showError(*this, QString::fromUtf8(failure.what()));
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(*this, fromUtf8(*boxText));
     }
 }
 

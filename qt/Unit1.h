@@ -31,14 +31,16 @@ public:
     void showNotice(std::string_view text) override;
     rtl::Separator decimalSeparator() const override { return separator_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
+    // The handlers named in the window's layout.
     void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
 
     void setWindowProperties();
     void connectHandlers();
@@ -50,8 +52,7 @@ private:
 
     std::unique_ptr<qt::Dialogs> dialogs_;
     std::unique_ptr<rtl::RandomSource> random_;
-    static constexpr std::size_t fieldCount = static_cast<std::size_t>(calc::Field::ETrefferwahrscheinlichkeit) + 1;
-    std::array<QLineEdit*, fieldCount> fields_{};
+    std::array<QLineEdit*, calc::fieldCount> fields_{};
     QCheckBox* CBElementresistenz_ = nullptr;
     rtl::Separator separator_ = U'.';
 };

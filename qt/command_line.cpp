@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "qt/display_check.h"
+#include "qt/series_options.h"
 #include "qt/toolkit_options.h"
 
 namespace qt {
@@ -19,8 +20,8 @@ struct OwnOption {
     const char* description;
 };
 
-const OwnOption helpOption{"h", "help", "diese Hilfe zeigen"};
-const OwnOption versionOption{"v", "version", "Namen und Version zeigen"};
+const OwnOption helpOption{"h", "help", "Zeigt diese Hilfe und beendet das Programm."};
+const OwnOption versionOption{"v", "version", "Zeigt den Namen und die Version und beendet das Programm."};
 const OwnOption* const ownOptions[] = {&helpOption, &versionOption};
 
 // The help's lines around the list of options; %1 is the name the program was called by.
@@ -32,14 +33,14 @@ constexpr char helpHead[] =
 constexpr char helpTail[] = "\nDazu gelten die Optionen von Qt, etwa „-platform offscreen“.\n";
 
 // What is said about an argument that the parser rejects: %1 is the
-// program's name, %2 the argument as typed.
+// program's name, %2 the argument as typed, or the option's name in it.
 constexpr char unknownOptionText[] = "%1: unbekannte Option „%2“";
-constexpr char unexpectedValueText[] = "%1: die Option „%2“ nimmt keinen Wert";
+constexpr char unexpectedValueText[] = "%1: die Option „%2“ erwartet keinen Wert";
 constexpr char missingValueText[] = "%1: der Option „%2“ fehlt ihr Wert";
 constexpr char pointToHelp[] = "; „%1 --help“ zeigt die Optionen.\n";
 
 constexpr char noDisplayText[] =
-    "%1: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten "
+    "%1: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten "
     "oder ohne Anzeige mit „xvfb-run %1“.\n";
 
 QString text(const char* utf8) {
@@ -56,6 +57,7 @@ void setUp(QCommandLineParser& parser) {
     for (const OwnOption* own : ownOptions) {
         parser.addOption(QCommandLineOption({text(own->shortName), text(own->longName)}, text(own->description)));
     }
+    addSeriesOptions(parser);
     addToolkitOptions(parser);
 }
 
@@ -71,7 +73,7 @@ QString helpText(const QString& program) {
     for (const OwnOption* own : ownOptions) {
         help += QStringLiteral("  %1  %2\n").arg(optionNames(*own), -static_cast<int>(width)).arg(text(own->description));
     }
-    return help + text(helpTail);
+    return help + seriesHelpText(program) + text(helpTail);
 }
 
 QString versionText() {
@@ -103,7 +105,8 @@ Rejected rejectedArgument(const QStringList& arguments) {
             ++i;
             continue;
         }
-        return {argument, alone.unknownOptionNames().isEmpty() ? unexpectedValueText : unknownOptionText};
+        if (!alone.unknownOptionNames().isEmpty()) return {argument, unknownOptionText};
+        return {argument.section(QLatin1Char('='), 0, 0), unexpectedValueText};  // "--version=2" names "--version"
     }
     return {arguments.last(), missingValueText};
 }
@@ -137,6 +140,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return exitDone;
     }
+    if (const auto status = answerSeriesOptions(parser, program)) return *status;
     if (!displayFound(parser)) {
         print(stderr, text(noDisplayText).arg(program));
         return exitNoDisplay;

@@ -1,7 +1,9 @@
 #include "qt/display_check.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <xcb/xcb.h>
 
 namespace qt {
 namespace {
@@ -9,10 +11,25 @@ namespace {
 // What Qt tries when neither the command line nor the environment names a plugin.
 constexpr char desktopPlatforms[] = "xcb;wayland";
 
-// A plugin that draws through a display server needs that server's address:
-// X11's from DISPLAY or -display, Wayland's from WAYLAND_DISPLAY.
-bool pluginReachesDisplay(const QString& plugin, bool displayArgument) {
-    if (plugin == QLatin1String("xcb")) return displayArgument || !qEnvironmentVariableIsEmpty("DISPLAY");
+// Whether the X server at that address lets the program in, as the X11
+// plugin will ask it: a DISPLAY that names no running server, or one that
+// refuses the program, would make the plugin abort the program.
+bool x11DisplayAnswers(const QString& display) {
+    const QByteArray address = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(address.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// A plugin that draws through a display server needs that server: X11's at
+// the address -display or DISPLAY gives, Wayland's named by WAYLAND_DISPLAY.
+bool pluginReachesDisplay(const QString& plugin, const QCommandLineParser& parser) {
+    if (plugin == QLatin1String("xcb")) {
+        const QString display = parser.isSet(QStringLiteral("display")) ? parser.value(QStringLiteral("display"))
+                                                                        : qEnvironmentVariable("DISPLAY");
+        return !display.isEmpty() && x11DisplayAnswers(display);
+    }
     if (plugin.startsWith(QLatin1String("wayland"))) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return true;
 }
@@ -28,9 +45,8 @@ QStringList chosenPlatforms(const QCommandLineParser& parser) {
 }  // namespace
 
 bool displayFound(const QCommandLineParser& parser) {
-    const bool displayArgument = parser.isSet(QStringLiteral("display"));
     for (const QString& platform : chosenPlatforms(parser)) {
-        if (pluginReachesDisplay(platform.section(QLatin1Char(':'), 0, 0), displayArgument)) return true;
+        if (pluginReachesDisplay(platform.section(QLatin1Char(':'), 0, 0), parser)) return true;
     }
     return false;
 }

@@ -7,8 +7,8 @@ namespace qt {
 
 // True when the platform plugin Qt picks can reach its display: the plugins
 // named by -platform, else by QT_QPA_PLATFORM, else the desktop's (X11 or
-// Wayland). Plugins that draw without a display server (offscreen, minimal,
-// vnc, ...) always can.
+// Wayland). For X11 the server must also answer. Plugins that draw without a
+// display server (offscreen, minimal, vnc, ...) always can.
 bool displayFound(const QCommandLineParser& parser);
 
 }  // namespace qt

@@ -79,10 +79,6 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-QString errorBoxText(const QString& failureText) {
-    return QString::fromStdU16String(form::errorBoxText(failureText.toStdU16String()));
-}
-
 void QtDialogs::showNotice(QWidget& owner, const QString& text) {
     ScreenCentredBox box(&owner);
     prepare(box, QMessageBox::NoIcon, text);
@@ -91,9 +87,9 @@ void QtDialogs::showNotice(QWidget& owner, const QString& text) {
     owner.activateWindow();  // the keyboard goes back to the window, with or without a window manager
 }
 
-void QtDialogs::showError(QWidget& owner, const QString& failureText) {
+void QtDialogs::showError(QWidget& owner, const QString& boxText) {
     QMessageBox box(&owner);
-    prepare(box, QMessageBox::Critical, errorBoxText(failureText));
+    prepare(box, QMessageBox::Critical, boxText);
     wrapAtHalfScreen(box);
     box.exec();
     owner.activateWindow();

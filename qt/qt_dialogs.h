@@ -8,11 +8,7 @@ namespace qt {
 class QtDialogs final : public Dialogs {
 public:
     void showNotice(QWidget& owner, const QString& text) override;
-    void showError(QWidget& owner, const QString& failureText) override;
+    void showError(QWidget& owner, const QString& boxText) override;
 };
-
-// A failure's text as the error box shows it: with a full stop added when its
-// last character sorts after ".".
-QString errorBoxText(const QString& failureText);
 
 }  // namespace qt

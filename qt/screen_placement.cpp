@@ -33,7 +33,19 @@ void ScreenPlacement::place() {
     const QRect workArea = screenAt(designed, window_).availableGeometry();
     const QRect frameAtDesignedPlace(designed, window_.size().grownBy(placedFrame_));
     const form::Point topLeft = form::placeInside(asRect(frameAtDesignedPlace), asRect(workArea));
-    window_.move(topLeft.x, topLeft.y);  // a window's position is its frame's
+    moveFrameTo({topLeft.x, topLeft.y});
+}
+
+// A widget's position is its frame's only until its window exists. The
+// window exists once it is first shown, but on X11 its frame comes later,
+// and until then a move puts the client area where the frame belongs. The
+// window's frame position says what is meant, and X11 then has the window
+// manager put the frame there (north-west gravity). The widget's own move
+// comes first, so that its geometry and the window's agree: otherwise
+// showing the window would set it back.
+void ScreenPlacement::moveFrameTo(QPoint topLeft) {
+    window_.move(topLeft);
+    if (QWindow* handle = window_.windowHandle()) handle->setFramePosition(topLeft);
 }
 
 // The frame as far as the toolkit knows it: none before the window exists.

@@ -4,6 +4,7 @@
 // (form/placement.h).
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     void place();
+    void moveFrameTo(QPoint topLeft);
     QMargins frame() const;
 
     QWidget& window_;

@@ -9,14 +9,6 @@
 #include "rtl/wide.h"
 #include "rtl/x87_format.h"
 
-// A test-only switch that builds a broken copy, to show that the comparison
-// with the hardware finds it: 1 truncates instead of rounding, 2 rounds ties
-// away from zero, 3 loses the sticky bits, 4 flushes denormal results to zero.
-// Normal builds leave it undefined.
-#ifndef RTL_SOFT_EXTENDED_FAULT
-#define RTL_SOFT_EXTENDED_FAULT 0
-#endif
-
 namespace rtl::soft {
 
 using x87::exponentBias;
@@ -83,8 +75,8 @@ SoftExtended propagatedNaN(SoftExtended a);
 // shifted out, so that rounding later still sees them.
 inline Wide shiftRightSticky(Wide value, int count) {
     if (count == 0) return value;
-    if (count >= 128) return RTL_SOFT_EXTENDED_FAULT == 3 ? 0 : value != 0;
-    const bool lost = RTL_SOFT_EXTENDED_FAULT != 3 && (value << (128 - count)) != 0;
+    if (count >= 128) return value != 0;
+    const bool lost = (value << (128 - count)) != 0;
     return (value >> count) | (lost ? 1 : 0);
 }
 

@@ -11,8 +11,6 @@ namespace {
 // its lowest bit.
 template <typename Bits>
 bool roundsUp(Bits kept, Bits rest, Bits half) {
-    if (RTL_SOFT_EXTENDED_FAULT == 1) return false;
-    if (RTL_SOFT_EXTENDED_FAULT == 2) return rest >= half;
     return rest > half || (rest == half && (kept & 1) != 0);
 }
 
@@ -53,7 +51,6 @@ SoftExtended roundAndPack(bool negative, int exponent, Wide significand) {
     const int biased = exponent - shift + exponentBias;
     if (biased >= 1) return roundNormal(negative, biased, significand);
     // A denormal: the exponent stays at its lowest, the significand loses bits.
-    if (RTL_SOFT_EXTENDED_FAULT == 4) return zero(negative);
     const auto kept = static_cast<std::uint64_t>(roundToNearestEven(significand, 64 + 1 - biased));
     // Rounding up may reach the smallest normal value.
     return pack(negative, (kept & integerBit) != 0 ? 1 : 0, kept);

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
   libgtest-dev libbenchmark-dev libfast-float-dev
-  xvfb xauth
+  xvfb xauth openbox x11-utils libxcb1-dev
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 

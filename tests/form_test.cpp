@@ -1,14 +1,20 @@
-// The window's description: the rules both front-ends derive texts and the
-// window's place by, and the relations within the control table that they
-// build on.
+// The window's description: the rules the front-ends derive texts and the
+// window's place by, the relations within the control table that they build
+// on, and what the buttons run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "form/buttons.h"
 #include "form/layout.h"
 #include "form/placement.h"
 #include "form/text_rules.h"
+#include "rtl/failure.h"
 
 namespace {
 
@@ -50,6 +56,77 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
         {u"\u00e9", u"\u00e9."},
     };
     for (const Case& c : cases) EXPECT_EQ(form::errorBoxText(c.failure), c.shown);
+}
+
+TEST(ErrorBoxText, IsTheSameRuleInUtf8) {
+    struct Case { std::string failure; std::string shown; };
+    const Case cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"Ausruf!", "Ausruf!"},
+        {"Endet auf \u00e9", "Endet auf \u00e9."},  // a byte above 0x7F, which a signed char holds as negative
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(form::errorBoxText(c.failure), c.shown) << c.failure;
+}
+
+// A small window of its own: the pieces take any window class and its table.
+struct Recorder {
+    void write() { written += "w"; }
+    void fail() {
+        written += "f";
+        throw rtl::Failure("Gleitkommaüberlauf");
+        written += "never";
+    }
+    void failOtherwise() { throw std::runtime_error("anders"); }
+    void failWithNul() { throw rtl::Failure(std::string("'1\0' ist", 8)); }
+    std::string written;
+};
+
+constexpr std::array<form::ClickHandler<Recorder>, 4> recorderClicks = {{
+    {"Write", &Recorder::write},
+    {"Fail", &Recorder::fail},
+    {"FailOtherwise", &Recorder::failOtherwise},
+    {"FailWithNul", &Recorder::failWithNul},
+}};
+
+TEST(Buttons, AFailureEndsTheHandlerAndBecomesTheErrorBoxText) {
+    struct Case { const char* button; std::optional<std::string> box; const char* written; };
+    const Case cases[] = {
+        {"Write", std::nullopt, "w"},
+        {"Fail", "Gleitkommaüberlauf.", "f"},
+        {"FailOtherwise", "anders.", ""},
+        {"FailWithNul", std::string("'1\0' ist.", 9), ""},  // the whole text, past the NUL
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        const auto handler = form::handlerFor(recorderClicks, c.button);
+        ASSERT_NE(handler, nullptr) << c.button;
+        EXPECT_EQ(form::failureBoxText([&] { (recorder.*handler)(); }), c.box) << c.button;
+        EXPECT_EQ(recorder.written, c.written) << c.button;
+    }
+    EXPECT_EQ(form::handlerFor(recorderClicks, "Button1"), nullptr);
+}
+
+struct MainWindow {
+    void Button1Click() {}
+    void Button2Click() {}
+    void Button3Click() {}
+};
+
+TEST(Buttons, EveryButtonOfTheWindowRunsItsOwnHandler) {
+    std::vector<std::string> handled;
+    for (const auto& click : form::clicks<MainWindow>) {
+        EXPECT_EQ(form::control(click.button).kind, form::Kind::Button) << click.button;
+        handled.emplace_back(click.button);
+    }
+    std::vector<std::string> buttons;
+    for (const form::Control& c : form::controls) {
+        if (c.kind == form::Kind::Button) buttons.emplace_back(c.name);
+    }
+    std::sort(handled.begin(), handled.end());
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(handled, buttons);
+    EXPECT_EQ(form::handlerFor(form::clicks<MainWindow>, "Button3"), &MainWindow::Button3Click);
 }
 
 TEST(FitForBox, KeepsShortTextsAndShortensLongOnesAroundAnEllipsis) {
@@ -138,6 +215,24 @@ TEST(Layout, EveryFieldIsNamedByTheLabelRightAboveIt) {
     for (const Case& c : cases) EXPECT_STREQ(form::labelAbove(form::control(c.field))->name, c.label) << c.field;
 }
 
+TEST(Layout, ALabelNamesTheFieldRightBelowIt) {
+    struct Case { const char* label; const char* field; };
+    const Case cases[] = {
+        {"LATK", "EATK"}, {"Label13", "EHitrate"}, {"Label10", "ETrefferwahrscheinlichkeit"}, {"Label14", "EEVA"},
+        {"Label7", nullptr}, {"Label2", nullptr},  // a heading, the footnote
+    };
+    for (const Case& c : cases) {
+        const form::Control* field = form::fieldNamedBy(form::control(c.label));
+        EXPECT_STREQ(field ? field->name : nullptr, c.field) << c.label;
+    }
+}
+
+TEST(Layout, AnUnknownControlNameFailsLoudly) {
+    static_assert(form::control("EATK").kind == form::Kind::Edit);  // a known name in a constant expression
+    EXPECT_THROW(form::control("EATk"), std::out_of_range);
+    EXPECT_THROW(form::control(""), std::out_of_range);
+}
+
 TEST(Layout, TabStopsRunInTheDesignedOrder) {
     const std::vector<std::string> expected = {
         "EATK", "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "ESchlaege", "ESchaden",
@@ -155,6 +250,18 @@ TEST(Layout, ButtonsArePressedByTheLetterAfterTheirAmpersand) {
     EXPECT_EQ(form::accelerator(form::control("Button2").caption), 'd');
     EXPECT_EQ(form::accelerator(form::control("CBElementresistenz").caption), 0);
     EXPECT_EQ(form::accelerator("Ende&"), 0);
+}
+
+TEST(Layout, AltWithALetterFindsItsButtonInEitherCase) {
+    struct Case { char32_t letter; const char* button; };
+    const Case cases[] = {
+        {U's', "Button1"}, {U'S', "Button1"}, {U'a', "Button3"}, {U'D', "Button2"},
+        {U'e', nullptr}, {U'x', nullptr}, {U'\u00e4', nullptr}, {U'\u00c4', nullptr}, {0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const form::Control* button = form::buttonForAccelerator(c.letter);
+        EXPECT_STREQ(button ? button->name : nullptr, c.button) << static_cast<unsigned>(c.letter);
+    }
 }
 
 }  // namespace

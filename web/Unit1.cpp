@@ -1,35 +1,24 @@
 #include "web/Unit1.h"
 
-#include <array>
-#include <exception>
+#include <string>
+#include <vector>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/buttons.h"
 #include "form/layout.h"
-#include "form/text_rules.h"
-#include "rtl/failure.h"
-#include "web/app_title.h"
+#include "web/captions.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/handler_entry.h"
-#include "web/layout.h"
 #include "web/message_box.h"
+#include "web/page_start.h"
+#include "web/touch.h"
 
 using emscripten::val;
 
 namespace {
-
-struct ClickHandler {
-    const char* button;
-    void (TForm1::*handler)();
-};
-
-constexpr std::array<ClickHandler, 3> clicks = {{
-    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click},
-    {"Button3", &TForm1::Button3Click},
-}};
 
 // What the page shows once the program has ended in a tab, which a page may
 // not close itself.
@@ -40,42 +29,63 @@ std::u16string utf16(std::string_view text) { return val(std::string(text)).as<s
 
 }  // namespace
 
-TForm1::TForm1()
-    : keys_([this](std::string_view button) { press(button); },
+TForm1::TForm1(std::unique_ptr<web::Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>()),
+      keys_([this](std::string_view button) { press(button); },
             [this] { return !web::handlerRunning() && !ended_; }) {
-    connectHandlers();
     FormCreate();
-    web::focusEntered(field(calc::Field::EATK));
+    // The page's start script has put the focus in the first tab stop, and
+    // the user may have moved it since.
+    if (web::document()["activeElement"] == web::document()["body"]) web::focusEntered(field(calc::Field::EATK));
+    // Once started, from an event of its own: a handler that waits for a box
+    // returns to the browser through the program's entry from that event.
+    // Until the handlers listen, the start script keeps the presses.
+    web::afterStart([this] {
+        connectHandlers();
+        early_ = web::takeEarlyPresses();
+        pressEarly();
+    });
     web::afterStart([this] { readDecimalSeparator(); });
 }
 
 void TForm1::connectHandlers() {
-    for (const ClickHandler& click : clicks) {
+    for (const form::ClickHandler<TForm1>& click : form::clicks<TForm1>) {
         web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
     }
     keys_.listen();
+    web::watchTouch();
     web::listen(val::global(), "languagechange", [this](val) { readDecimalSeparator(); });
 }
 
 void TForm1::press(std::string_view button) {
-    for (const ClickHandler& click : clicks) {
-        if (button == click.button) web::runHandler([this, handler = click.handler] { runReportingFailures(handler); });
+    if (const auto handler = form::handlerFor(form::clicks<TForm1>, button)) {
+        web::runHandler([this, handler] {
+            runReportingFailures(handler);
+            if (!early_.empty()) web::afterStart([this] { pressEarly(); });
+        });
     }
 }
 
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
-void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    std::u16string failureText;
-    try {
-        (this->*handler)();
-        return;
-    } catch (const rtl::Failure& failure) {
-        failureText = utf16(failure.text());
-    } catch (const std::exception& failure) {
-        failureText = utf16(failure.what());
+// The presses made while the program loaded, each answered once, in their
+// order; one that opens a box holds the rest until its handler has ended.
+void TForm1::pressEarly() {
+    while (!early_.empty() && !web::handlerRunning() && !ended_) {
+        const val early = early_.front();
+        early_.erase(early_.begin());
+        if (early["button"].isString()) {
+            press(early["button"].as<std::string>());
+        } else {
+            keys_.press(early);
+        }
     }
-    web::showMessageBox(web::BoxKind::Error, title(), form::errorBoxText(failureText));
+}
+
+// A failure ends the handler where it happens, the error box reports it and
+// the window goes on.
+void TForm1::runReportingFailures(void (TForm1::*handler)()) {
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(utf16(*boxText));
+    }
 }
 
 void TForm1::FormCreate() {
@@ -105,12 +115,6 @@ void TForm1::showEnded() {
     line.set("textContent", std::string(endedText));
 }
 
-// Only the boxes show the title: it is found when the first one opens.
-const std::u16string& TForm1::title() {
-    if (title_.empty()) title_ = web::applicationTitle();
-    return title_;
-}
-
 void TForm1::readDecimalSeparator() { separator_ = web::browserDecimalSeparator(); }
 
 // The browser's first use of its locale data takes longer than the rest of the
@@ -132,7 +136,7 @@ bool TForm1::elementResistanceTicked() const {
 }
 
 // Like a field entered by Tab, the field's text is selected so that typing
-// replaces it.
-void TForm1::focus(calc::Field which) { web::focusEntered(field(which)); }
+// replaces it; after a press by touch the on-screen keyboard stays down.
+void TForm1::focus(calc::Field which) { web::focusWithoutKeyboard(field(which)); }
 
-void TForm1::showNotice(std::string_view text) { web::showMessageBox(web::BoxKind::Notice, title(), utf16(text)); }
+void TForm1::showNotice(std::string_view text) { dialogs_->showNotice(utf16(text)); }

@@ -3,20 +3,24 @@
 // handlers, and the operations the calculations use on it.
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include <emscripten/val.h>
 
 #include "calc/window.h"
 #include "rtl/random.h"
+#include "web/dialogs.h"
 #include "web/keys.h"
 
 class TForm1 final : public calc::Window {
 public:
     // Attaches the window to the page's elements (web/markup.h), runs
-    // FormCreate and puts the focus in the first tab stop; from then on the
-    // page's events reach its handlers.
-    TForm1();
+    // FormCreate, puts the focus in the first tab stop unless the page's
+    // start script has, and answers the presses made while the program
+    // loaded; from then on the page's events reach its handlers. Without
+    // dialogs the window uses the page's boxes.
+    explicit TForm1(std::unique_ptr<web::Dialogs> dialogs = nullptr);
 
     // calc::Window
     std::string text(calc::Field field) const override;
@@ -35,16 +39,17 @@ public:
 private:
     void connectHandlers();
     void press(std::string_view button);
+    void pressEarly();
     void runReportingFailures(void (TForm1::*handler)());
     void readDecimalSeparator();
-    const std::u16string& title();
     void showEnded();
 
     emscripten::val field(calc::Field field) const;
 
+    std::unique_ptr<web::Dialogs> dialogs_;
     web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
-    std::u16string title_;
+    std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
     mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;
 };

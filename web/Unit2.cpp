@@ -9,33 +9,22 @@
 
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
+#include "form/buttons.h"
 #include "form/chart.h"
-#include "form/text_rules.h"
 #include "rtl/failure.h"
-#include "web/app_title.h"
 #include "web/chart_svg.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/handler_entry.h"
 #include "web/message_box.h"
+#include "web/page_start.h"
 #include "web/series_markup.h"
 
 using emscripten::val;
 namespace series = form::series;
 
 namespace {
-
-struct ClickHandler {
-    const char* button;
-    void (TForm2::*handler)();
-};
-
-constexpr std::array<ClickHandler, 3> clicks = {{
-    {"Button1", &TForm2::Button1Click},
-    {"Button2", &TForm2::Button2Click},
-    {"Button3", &TForm2::Button3Click},
-}};
 
 // The download's name; the browser asks where to keep it or keeps it in the
 // user's folder for downloads.
@@ -122,17 +111,28 @@ void download(const std::string& bytes, const char* name) {
 
 }  // namespace
 
-TForm2::TForm2()
-    : keys_([this](std::string_view button) { press(button); }, [] { return !web::handlerRunning(); }, seriesKeys()),
+TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
+      keys_([this](std::string_view button) { press(button); }, [] { return !web::handlerRunning(); }, seriesKeys()),
       separator_(web::browserDecimalSeparator()) {
     series_.varied = inputNamed(series::choices[series::startingChoice].field);
-    connectHandlers();
     FormCreate();
-    web::focusEntered(web::elementById(series::tabStops()[0]->name));
+    // The page's start script has put the focus in the first tab stop, and
+    // the user may have moved it since.
+    if (web::document()["activeElement"] == web::document()["body"]) {
+        web::focusEntered(web::elementById(series::tabStops()[0]->name));
+    }
+    // As in the main window: the handlers listen from an event of the
+    // program's own, and take the presses the start script kept meanwhile.
+    web::afterStart([this] {
+        connectHandlers();
+        early_ = web::takeEarlyPresses();
+        pressEarly();
+    });
 }
 
 void TForm2::connectHandlers() {
-    for (const ClickHandler& click : clicks) {
+    for (const form::ClickHandler<TForm2>& click : series::clicks<TForm2>) {
         web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
     }
     keys_.listen();
@@ -161,24 +161,34 @@ void TForm2::onKeyDown(val event) {
 }
 
 void TForm2::press(std::string_view button) {
-    for (const ClickHandler& click : clicks) {
-        if (button == click.button) web::runHandler([this, handler = click.handler] { runReportingFailures(handler); });
+    if (const auto handler = form::handlerFor(series::clicks<TForm2>, button)) {
+        web::runHandler([this, handler] {
+            runReportingFailures(handler);
+            if (!early_.empty()) web::afterStart([this] { pressEarly(); });
+        });
+    }
+}
+
+// The presses made while the program loaded, each answered once, in their
+// order; one that opens a box holds the rest until its handler has ended.
+void TForm2::pressEarly() {
+    while (!early_.empty() && !web::handlerRunning()) {
+        const val early = early_.front();
+        early_.erase(early_.begin());
+        if (early["button"].isString()) {
+            press(early["button"].as<std::string>());
+        } else {
+            keys_.press(early);
+        }
     }
 }
 
 // As in the main window: a failure ends the handler where it happens, the
 // error box reports it and the window goes on.
 void TForm2::runReportingFailures(void (TForm2::*handler)()) {
-    std::u16string failureText;
-    try {
-        (this->*handler)();
-        return;
-    } catch (const rtl::Failure& failure) {
-        failureText = utf16(failure.text());
-    } catch (const std::exception& failure) {
-        failureText = utf16(failure.what());
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(utf16(*boxText));
     }
-    web::showMessageBox(web::BoxKind::Error, title(), form::errorBoxText(failureText));
 }
 
 void TForm2::FormCreate() { FormResize(); }
@@ -210,7 +220,7 @@ calc::SeriesInputs TForm2::inputs() const {
 // A notice or a failure leaves the table and the chart as they were.
 void TForm2::Button1Click() {
     if (const std::optional<std::string> notice = computeSeries()) {
-        web::showMessageBox(web::BoxKind::Notice, title(), utf16(*notice));
+        dialogs_->showNotice(utf16(*notice));
     }
 }
 
@@ -247,9 +257,4 @@ void TForm2::drawChart() {
     svg.call<void>("setAttribute", std::string("viewBox"), "0 0 " + std::to_string(r.width) + " " + std::to_string(r.height));
     svg.call<void>("setAttribute", std::string("font-size"), std::to_string(series::window.fontPixels));
     svg.set("innerHTML", web::chartSvg(chart, area));
-}
-
-const std::u16string& TForm2::title() {
-    if (title_.empty()) title_ = web::applicationTitle();
-    return title_;
 }

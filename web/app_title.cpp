@@ -15,9 +15,15 @@ std::u16string lowered(std::u16string_view text) {
 
 }  // namespace
 
-std::u16string applicationTitle() {
-    const val path = val::global("decodeURIComponent")(val::global("location")["pathname"]);
-    return form::applicationTitle(path.as<std::u16string>(), u"/", lowered);
+// An address without a file name, the site's folder, shows the main page
+// under the file name the site gives it; a page that runs the main page's
+// program takes that name beside it.
+std::u16string applicationTitle(TitledBy page) {
+    std::u16string path =
+        val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::u16string>();
+    if (page == TitledBy::mainPage) path.erase(path.find_last_of(u'/') + 1);
+    if (path.empty() || path.back() == u'/') path += val(std::string(PAGE_FILE)).as<std::u16string>();
+    return form::applicationTitle(path, u"/", lowered);
 }
 
 }  // namespace web

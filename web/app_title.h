@@ -1,10 +1,14 @@
 #pragma once
-// The application title, from the page's file name as the desktop programs
-// take it from their executable's: Project1.html gives "Project1".
+// The application title, from the program's page's file name as the desktop
+// programs take it from their executable's: Project1.html gives "Project1".
 #include <string>
 
 namespace web {
 
-std::u16string applicationTitle();
+// Which page's file name the title comes from: the page's own, or that of the
+// main page, whose program a page of the site runs (the series page).
+enum class TitledBy { ownPage, mainPage };
+
+std::u16string applicationTitle(TitledBy page = TitledBy::ownPage);
 
 }  // namespace web

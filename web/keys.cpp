@@ -40,10 +40,8 @@ KeyTable mainWindowKeys() {
     KeyTable table;
     for (const form::Control* stop : form::tabStops()) table.stops.push_back(stop->name);
     table.buttonFor = [](char letter) -> const char* {
-        for (const form::Control& control : form::controls) {
-            if (control.kind == form::Kind::Button && form::accelerator(control.caption) == letter) return control.name;
-        }
-        return nullptr;
+        const form::Control* button = form::buttonForAccelerator(static_cast<unsigned char>(letter));
+        return button ? button->name : nullptr;
     };
     return table;
 }
@@ -68,6 +66,8 @@ void WindowKeys::onKeyDown(val event) {
         event.call<void>("stopPropagation");
     }
 }
+
+bool WindowKeys::press(val key) { return pressAccelerator(key); }
 
 bool WindowKeys::moveFocus(val event) {
     if (event["key"].as<std::string>() != "Tab" || flag(event, "altKey") || flag(event, "ctrlKey") ||

@@ -32,6 +32,10 @@ public:
     // Listens on the whole page, before the browser and the focused control.
     void listen();
 
+    // Presses the button of a key's accelerator, if any: `key` holds a key
+    // event's fields (key, code, altKey, ctrlKey, metaKey).
+    bool press(emscripten::val key);
+
 private:
     void onKeyDown(emscripten::val event);
     bool moveFocus(emscripten::val event);

@@ -1,6 +1,8 @@
 #include "web/markup.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "form/layout.h"
 #include "form/text_rules.h"
@@ -21,6 +23,9 @@ constexpr std::array<FontFile, 2> standInFiles = {{
     {"normal", "fonts/LiberationSans-Regular.woff2"},
     {"bold", "fonts/LiberationSans-Bold.woff2"},
 }};
+
+// The box of a check box, as the desktop draws it at 96 pixels per inch.
+constexpr int checkBoxSize = 13;
 
 }  // namespace
 
@@ -46,10 +51,11 @@ const char* headingOf(const Control& label) {
     return nullptr;
 }
 
-// What a label shows at start: its caption, or its heading's in the bare page.
-std::string_view startingCaption(const Control& label, bool withHeadings) {
+// What a label shows from the start: its heading, which the creation handler
+// sets again, or its caption.
+std::string_view startingCaption(const Control& label) {
     const char* heading = headingOf(label);
-    return withHeadings && heading ? heading : label.caption;
+    return heading ? heading : label.caption;
 }
 
 std::string lines(std::string_view caption) {
@@ -60,10 +66,10 @@ std::string lines(std::string_view caption) {
 }
 
 // The attributes a field takes from its label and its footnote.
-std::string named(const Control& field, bool withHeadings) {
+std::string named(const Control& field) {
     std::string out;
     if (const Control* label = form::labelAbove(field)) {
-        const std::string_view caption = startingCaption(*label, withHeadings);
+        const std::string_view caption = startingCaption(*label);
         if (!caption.empty()) out += attribute("aria-label", form::spokenName(caption));
     }
     for (const form::Footnote& footnote : form::footnotes) {
@@ -72,21 +78,21 @@ std::string named(const Control& field, bool withHeadings) {
     return out;
 }
 
-std::string tabStop(const Control& control) {
-    return control.tabOrder == form::noTabStop ? "" : attribute("tabindex", std::to_string(control.tabOrder + 1));
-}
+// The on-screen keyboard an editable field asks for: digits with sign and
+// separator, where the browser has one; the field still takes any text.
+constexpr const char* numberKeyboard = " inputmode=\"decimal\"";
 
-std::string label(const Control& control, bool withHeadings) {
-    const Control* field = fieldNamedBy(control);
+std::string label(const Control& control) {
+    const Control* field = form::fieldNamedBy(control);
     return "<label" + attribute("id", control.name) + (control.bold ? attribute("class", "bold") : "") +
            (field ? attribute("for", field->name) : "") + attribute("style", position(control.left, control.top)) +
-           ">" + lines(startingCaption(control, withHeadings)) + "</label>";
+           ">" + lines(startingCaption(control)) + "</label>";
 }
 
-std::string edit(const Control& control, bool withHeadings) {
+std::string edit(const Control& control) {
     return "<input type=\"text\"" + attribute("id", control.name) + attribute("value", control.caption) +
-           (control.readOnly ? " readonly" : "") + " spellcheck=\"false\" autocomplete=\"off\"" + tabStop(control) +
-           named(control, withHeadings) + placed(control) + ">";
+           (control.readOnly ? " readonly" : numberKeyboard) + " spellcheck=\"false\" autocomplete=\"off\"" +
+           named(control) + placed(control) + ">";
 }
 
 }  // namespace
@@ -105,26 +111,55 @@ std::string button(const Control& control) {
     if (const char letter = form::accelerator(control.caption)) {
         keys = attribute("aria-keyshortcuts", std::string("Alt+") + static_cast<char>(letter - 'a' + 'A'));
     }
-    return "<button type=\"button\"" + attribute("id", control.name) + tabStop(control) + keys + placed(control) +
+    return "<button type=\"button\"" + attribute("id", control.name) + keys + placed(control) +
            ">" + acceleratedCaption(control.caption) + "</button>";
 }
 
-// The check box fills the control's rectangle and draws its box at the left
-// edge (the page's style, web/Project1.css); its caption lies over it, beside the box.
+// The check box is the browser's own, its box at the left edge of the
+// control's rectangle, centred in its height; its caption fills the rectangle
+// beside the box (the page's style, web/page.css).
 std::string checkBox(const Control& control) {
-    return "<input type=\"checkbox\"" + attribute("id", control.name) + " class=\"check\"" + tabStop(control) +
-           placed(control) + ">" + "<label" + attribute("for", control.name) + " class=\"check-caption\"" +
-           placed(control) + ">" + escaped(control.caption) + "</label>";
+    const int top = control.top + (control.height - checkBoxSize) / 2;
+    return "<input type=\"checkbox\"" + attribute("id", control.name) + " class=\"check\"" +
+           attribute("style", position(control.left, top) + ";width:" + px(checkBoxSize) + ";height:" + px(checkBoxSize)) +
+           ">" + "<label" + attribute("for", control.name) + " class=\"check-caption\"" + placed(control) + ">" +
+           escaped(control.caption) + "</label>";
 }
 
-std::string controlMarkup(const Control& control, bool withHeadings) {
+std::string controlMarkup(const Control& control) {
     switch (control.kind) {
-    case Label: return label(control, withHeadings);
-    case Edit: return edit(control, withHeadings);
+    case Label: return label(control);
+    case Edit: return edit(control);
     case Button: return button(control);
     case CheckBox: return checkBox(control);
     }
     return {};
+}
+
+bool labelsAField(const Control& c) { return c.kind == Label && fieldNamedBy(c) != nullptr; }
+
+// The controls in the order the page holds them, which is the order of the
+// tab stops: each stop after the label that names it; the labels that name no
+// field and stand above every stop (the headings) first, the others (the
+// footnote) last. Their places on the screen come from the description.
+std::vector<const Control*> documentOrder() {
+    const auto stops = form::tabStops();
+    const int firstRow = (*std::min_element(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
+                             return a->top < b->top;
+                         }))->top;
+    std::vector<const Control*> order;
+    const auto free = [](const Control& c) { return c.tabOrder == form::noTabStop && !labelsAField(c); };
+    for (const Control& c : form::controls) {
+        if (free(c) && c.top < firstRow) order.push_back(&c);
+    }
+    for (const Control* stop : stops) {
+        if (const Control* label = stop->kind == Edit ? form::labelAbove(*stop) : nullptr) order.push_back(label);
+        order.push_back(stop);
+    }
+    for (const Control& c : form::controls) {
+        if (free(c) && c.top >= firstRow) order.push_back(&c);
+    }
+    return order;
 }
 
 std::string quoted(const char* family) { return std::string("\"") + family + "\""; }
@@ -143,13 +178,6 @@ std::string clientLook(form::Rgb background, const char* fontFamily, int fontPix
            quoted(form::fontStandIn) + ", sans-serif;font-size:" + px(fontPixels);
 }
 
-const Control* fieldNamedBy(const Control& label) {
-    for (const Control& c : form::controls) {
-        if (c.kind == Edit && form::labelAbove(c) == &label) return &c;
-    }
-    return nullptr;
-}
-
 std::string escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
@@ -164,13 +192,14 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-std::string windowMarkup(bool withHeadings) {
+std::string windowMarkup(bool loading) {
     const std::string name = form::window.name;
     std::string out = "<main class=\"window\">\n<h1" + attribute("id", name + "-title") + " class=\"titlebar\">" +
                       escaped(form::window.title) + "</h1>\n<div" + attribute("id", name) +
                       " class=\"client\" role=\"group\"" + attribute("aria-labelledby", name + "-title") +
+                      (loading ? " aria-busy=\"true\"" : "") +
                       attribute("style", clientStyle()) + ">\n";
-    for (const Control& control : form::controls) out += controlMarkup(control, withHeadings) + "\n";
+    for (const Control* control : documentOrder()) out += controlMarkup(*control) + "\n";
     return out + "</div>\n</main>";
 }
 

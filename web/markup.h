@@ -9,9 +9,6 @@
 
 namespace web {
 
-// The field a label names: the one it stands above, if any.
-const form::Control* fieldNamedBy(const form::Control& label);
-
 // Text shown literally in an element or an attribute's value.
 std::string escaped(std::string_view text);
 
@@ -28,10 +25,11 @@ std::string clientLook(form::Rgb background, const char* fontFamily, int fontPix
 // size, colour and font, holding the 42 controls at their layout positions
 // and sizes (labels as labels of the field below them, edit fields as text
 // inputs, buttons with their accelerator letter underlined, the check box
-// with its caption), each with its control's name as id, the tab stops
-// numbered. The headings stay empty for the creation handler to set, unless
-// `withHeadings` is given.
-std::string windowMarkup(bool withHeadings);
+// with its caption), each with its control's name as id, the headings with
+// their lines. The elements stand in the order of the tab stops, so that the
+// browser's own Tab follows it. `loading` marks the panel busy until the
+// program has attached its behaviour.
+std::string windowMarkup(bool loading);
 
 // The preloads of the shipped stand-in font's files, so that the fonts are
 // requested with the page, not once the text is laid out.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/text_rules.h"
+#include "web/app_title.h"
 #include "web/dom.h"
 #include "web/events.h"
 
@@ -51,7 +52,7 @@ val okButton(val box) {
     return ok;
 }
 
-}  // namespace
+enum class BoxKind { Notice, Error };
 
 void showMessageBox(BoxKind kind, std::u16string_view title, std::u16string_view text) {
     val box = create("dialog", document()["body"]);
@@ -70,6 +71,18 @@ void showMessageBox(BoxKind kind, std::u16string_view title, std::u16string_view
     ok.call<void>("focus");
     waitFor(box, "close");
     box.call<void>("remove");
+}
+
+}  // namespace
+
+void MessageBoxes::showNotice(std::u16string_view text) { showMessageBox(BoxKind::Notice, title(), text); }
+
+void MessageBoxes::showError(std::u16string_view boxText) { showMessageBox(BoxKind::Error, title(), boxText); }
+
+// Only the boxes show the title: it is found when the first one opens.
+const std::u16string& MessageBoxes::title() {
+    if (title_.empty()) title_ = applicationTitle(titledBy_);
+    return title_;
 }
 
 }  // namespace web

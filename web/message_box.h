@@ -1,15 +1,30 @@
 #pragma once
-// The notice and the application error box as modal dialogs of the page.
+// The notice and the application error box as modal dialogs of the page,
+// titled with the application title.
+#include <string>
 #include <string_view>
+
+#include "web/app_title.h"
+#include "web/dialogs.h"
 
 namespace web {
 
-enum class BoxKind { Notice, Error };
+// Each box shows its text literally, shortened by the shared rule, with one
+// "OK" button that has the focus; it returns when the user has closed it with
+// the button, Enter or Esc. The error box carries the stop icon; the notice
+// none.
+class MessageBoxes final : public Dialogs {
+public:
+    explicit MessageBoxes(TitledBy titledBy = TitledBy::ownPage) : titledBy_(titledBy) {}
 
-// Shows a modal box titled `title` with `text` (shown literally, shortened by
-// the shared rule) and one "OK" button that has the focus; returns when the
-// user has closed it with the button, Enter or Esc. The error box carries the
-// stop icon; the notice none.
-void showMessageBox(BoxKind kind, std::u16string_view title, std::u16string_view text);
+    void showNotice(std::u16string_view text) override;
+    void showError(std::u16string_view boxText) override;
+
+private:
+    const std::u16string& title();
+
+    TitledBy titledBy_;
+    std::u16string title_;
+};
 
 }  // namespace web

@@ -1,15 +1,19 @@
 // Writes the page's document from its template (web/Project1.html) when the
-// page is built: the window's elements from the shared description, the
-// style sheet (STYLE) and the font faces inside, so that the page is drawn
-// from its first response:
-//   page_shell TEMPLATE STYLE page   the page, its script left for the linker
-//   page_shell TEMPLATE STYLE bare   the same document without a script and
-//                                    with the headings filled in, the page's
-//                                    start-up's reference
-//   page_shell TEMPLATE STYLE series SERIES_STYLE LOADER
-//                                    the series window's page (Verlauf.html),
-//                                    with its own style after the page's and
-//                                    the loader of the main page's program
+// page is built: the window's elements from the shared description, and the
+// site's shared parts inside, so that the page is drawn and ready for input
+// from its first response: the head (HEAD: meta, manifest, icons), the style
+// sheet (STYLE) with the font faces, and the start script (START):
+//   page_shell TEMPLATE HEAD STYLE START page   the page, its program's script
+//                                               left for the linker
+//   page_shell TEMPLATE HEAD STYLE START bare   the same document without a
+//                                               script, the page's start-up's
+//                                               reference
+//   page_shell TEMPLATE HEAD STYLE START series SERIES_STYLE LOADER
+//                                               the series window's page
+//                                               (Verlauf.html), its own style
+//                                               after the shared one and the
+//                                               loader of the main page's
+//                                               program
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,6 +37,7 @@ constexpr std::string_view script = "{{{ SCRIPT }}}";
 // The series page and the main page link to each other's file, outside the
 // window; the series page's program is the main page's.
 constexpr std::string_view seriesPage = "Verlauf.html";
+constexpr std::string_view seriesLink = "Verlauf";
 constexpr std::string_view mainPage = "Project1.html";
 const std::string seriesPreload =
     std::string(preload) + "\n<link rel=\"preload\" href=\"" + std::string(mainPage) + "\" as=\"fetch\" crossorigin>";
@@ -51,42 +56,57 @@ std::string contents(const char* path) {
 
 }  // namespace
 
-std::string pageLink(std::string_view file, std::string_view caption) {
-    return "<p class=\"pages\"><a" + web::attribute("href", file) + ">" + web::escaped(caption) + "</a></p>";
+// The link to another page of the site, after the window in the document and
+// so after its tab stops; a landmark of its own, outside the window's.
+std::string pageLink(std::string_view id, std::string_view file, std::string_view caption) {
+    return "<nav class=\"pages\"><a" + web::attribute("id", id) + web::attribute("href", file) + ">" +
+           web::escaped(caption) + "</a></nav>";
 }
 
-int seriesPageShell(std::string page, const std::string& style, const char* seriesStyle, const char* loader) {
+// The parts every page of the site shares (HEAD, STYLE, START).
+struct SharedParts {
+    std::string head;
+    std::string style;
+    std::string start;
+};
+
+int seriesPageShell(std::string page, const SharedParts& shared, const char* seriesStyle, const char* loader) {
     const std::string ownStyle = contents(seriesStyle);
     const std::string loaderScript = contents(loader);
     if (ownStyle.empty() || loaderScript.empty()) return 1;
+    replace(page, "@HEAD@", shared.head);
     replace(page, "@TITLE@", web::escaped(form::series::window.title));
     replace(page, "@PRELOAD@", seriesPreload);
     replace(page, "@SCRIPT@", "<script>\n" + loaderScript + "</script>");
     replace(page, "@FONTS@", web::fontPreloads());
-    replace(page, "@STYLE@", web::fontFaces() + style + ownStyle);
+    replace(page, "@STYLE@", web::fontFaces() + shared.style + ownStyle);
     replace(page, "@WINDOW@", web::seriesWindowMarkup());
     replace(page, "@PAGES@", "");
+    replace(page, "@START@", "<script>\n" + shared.start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
     return 0;
 }
 
 int main(int argc, char** argv) {
-    const bool series = argc == 6 && std::string_view(argv[3]) == "series";
-    if (argc != 4 && !series) {
-        std::fprintf(stderr, "usage: page_shell TEMPLATE STYLE page|bare, or TEMPLATE STYLE series SERIES_STYLE LOADER\n");
+    const bool series = argc == 8 && std::string_view(argv[5]) == "series";
+    if (argc != 6 && !series) {
+        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START page|bare, "
+                             "or TEMPLATE HEAD STYLE START series SERIES_STYLE LOADER\n");
         return 2;
     }
     std::string page = contents(argv[1]);
-    const std::string style = contents(argv[2]);
-    if (page.empty() || style.empty()) return 1;
-    if (series) return seriesPageShell(page, style, argv[4], argv[5]);
-    const bool bare = std::string_view(argv[3]) == "bare";
+    const SharedParts shared{contents(argv[2]), contents(argv[3]), contents(argv[4])};
+    if (page.empty() || shared.head.empty() || shared.style.empty() || shared.start.empty()) return 1;
+    if (series) return seriesPageShell(page, shared, argv[6], argv[7]);
+    const bool bare = std::string_view(argv[5]) == "bare";
+    replace(page, "@HEAD@", shared.head);
     replace(page, "@TITLE@", web::escaped(form::window.title));
     replace(page, "@PRELOAD@", bare ? "" : preload);
     replace(page, "@SCRIPT@", bare ? "" : script);
     replace(page, "@FONTS@", web::fontPreloads());
-    replace(page, "@STYLE@", web::fontFaces() + style);
-    replace(page, "@WINDOW@", web::windowMarkup(bare));
-    replace(page, "@PAGES@", pageLink(seriesPage, form::series::window.title));
+    replace(page, "@STYLE@", web::fontFaces() + shared.style);
+    replace(page, "@WINDOW@", web::windowMarkup(!bare));
+    replace(page, "@PAGES@", pageLink(seriesLink, seriesPage, form::series::window.title));
+    replace(page, "@START@", bare ? "" : "<script>\n" + shared.start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
 }

@@ -54,7 +54,7 @@ std::string button(const Control& c) {
 }
 
 // As in the main window: the box drawn at the control's left edge, its
-// caption over the rest (web/Project1.css).
+// caption over the rest (web/page.css).
 std::string checkBox(const Control& c) {
     return "<input type=\"checkbox\"" + attribute("id", c.name) + " class=\"check\"" + placed(c) + "><label" +
            attribute("for", c.name) + " class=\"check-caption\"" + placed(c) + ">" + escaped(c.caption) + "</label>";
@@ -108,7 +108,7 @@ std::string seriesWindowMarkup() {
     const std::string name = w.name;
     std::string out = "<main class=\"window series\">\n<h1" + attribute("id", name + "-title") + " class=\"titlebar\">" +
                       escaped(w.title) + "</h1>\n<div" + attribute("id", name) + " class=\"client\" role=\"group\"" +
-                      attribute("aria-labelledby", name + "-title") +
+                      attribute("aria-labelledby", name + "-title") + " aria-busy=\"true\"" +
                       attribute("style", "min-width:" + px(w.minimumWidth) + ";min-height:" + px(w.minimumHeight) +
                                              ";" + clientLook(w.background, w.fontFamily, w.fontPixels)) +
                       ">\n";

@@ -1,13 +1,12 @@
 #include "win32/Unit1.h"
 
-#include <exception>
-
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "form/buttons.h"
 #include "form/layout.h"
-#include "rtl/failure.h"
 #include "win32/decimal_setting.h"
 #include "win32/dpi.h"
+#include "win32/form_window.h"
 #include "win32/message_boxes.h"
 #include "win32/screen_placement.h"
 #include "win32/wide_text.h"
@@ -17,44 +16,13 @@ namespace {
 constexpr const wchar_t* windowClass = L"TForm1";
 // A fixed border: no sizing frame.
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-constexpr int programIcon = 1;
-
-struct ClickHandler {
-    const char* button;
-    void (TForm1::*handler)();
-};
-
-COLORREF backgroundColour() {
-    const form::Rgb colour = form::window.background;
-    return RGB(colour.red, colour.green, colour.blue);
-}
-
-HICON loadProgramIcon(HINSTANCE instance, int metricX, int metricY) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIcon), IMAGE_ICON, GetSystemMetrics(metricX),
-                                         GetSystemMetrics(metricY), LR_DEFAULTCOLOR | LR_SHARED));
-}
-
-// The class brush paints the window's background; the system frees it with the class.
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClassInfo{};
-    if (GetClassInfoExW(instance, windowClass, &windowClassInfo)) return;
-    windowClassInfo.cbSize = sizeof windowClassInfo;
-    windowClassInfo.lpfnWndProc = procedure;
-    windowClassInfo.hInstance = instance;
-    windowClassInfo.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClassInfo.hbrBackground = CreateSolidBrush(backgroundColour());
-    windowClassInfo.hIcon = loadProgramIcon(instance, SM_CXICON, SM_CYICON);
-    windowClassInfo.hIconSm = loadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    windowClassInfo.lpszClassName = windowClass;
-    RegisterClassExW(&windowClassInfo);
-}
 
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<win32::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<win32::MessageBoxes>()), random_(std::move(random)) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, windowProcedure);
+    win32::registerFormClass(instance, windowClass, windowProcedure, form::window.background);
     const std::wstring title = win32::widen(form::window.title);
     CreateWindowExW(0, windowClass, title.c_str(), windowStyle, form::window.left, form::window.top,
                     form::window.clientWidth, form::window.clientHeight, nullptr, nullptr, instance, this);
@@ -68,21 +36,13 @@ TForm1::~TForm1() {
 void TForm1::show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
-    SetFocus(lastFocus_);
+    SetFocus(focus_.last());
 }
 
 LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* form = static_cast<TForm1*>(win32::boundObject(window, message, lParam));
     if (!form) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        form->window_ = nullptr;
-    }
+    form->window_ = message == WM_NCDESTROY ? nullptr : window;
     return form->dispatch(message, wParam, lParam);
 }
 
@@ -92,7 +52,7 @@ LRESULT TForm1::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: onCommand(wParam); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: return onColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_ACTIVATE: onActivate(wParam); return 0;
+    case WM_ACTIVATE: focus_.onActivate(window_, wParam); return 0;
     case WM_SETTINGCHANGE: readDecimalSeparator(); return 0;
     case WM_DPICHANGED: onDpiChanged(wParam, lParam); return 0;
     case WM_UPDATEUISTATE: {
@@ -113,61 +73,27 @@ void TForm1::onCreate() {
     readDecimalSeparator();
     FormCreate();
     screenReaderNames_.nameFields(controls_);
-    lastFocus_ = field(calc::Field::EATK);
+    focus_.remember(field(calc::Field::EATK));
     showAccelerators();
 }
 
 // The client area as designed, at the window's resolution.
 void TForm1::fitClientArea() {
-    const UINT dpi = win32::windowDpi(window_);
-    RECT frame{0, 0, win32::scaled(form::window.clientWidth, dpi), win32::scaled(form::window.clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::fitClientArea(window_, windowStyle, form::window.clientWidth, form::window.clientHeight);
 }
 
-// The underlined letters stay visible, also after the system would hide them.
-void TForm1::showAccelerators() {
-    if (SendMessageW(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) {
-        DefWindowProcW(window_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
-    }
-}
+void TForm1::showAccelerators() { win32::keepAcceleratorsShown(window_); }
 
 // Only the buttons' clicks; Enter's IDOK and Esc's IDCANCEL name no control.
 void TForm1::onCommand(WPARAM wParam) {
-    static constexpr ClickHandler clicks[] = {
-        {"Button1", &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},
-    };
     const form::Control* control = win32::controlWithId(LOWORD(wParam));
     if (HIWORD(wParam) != BN_CLICKED || !control) return;
-    for (const ClickHandler& click : clicks) {
-        if (std::string_view(click.button) == control->name) runReportingFailures(click.handler);
-    }
+    if (const auto handler = form::handlerFor(form::clicks<TForm1>, control->name)) runReportingFailures(handler);
 }
 
-// Labels and the check box on the window's colour; edit fields, read-only
-// ones too, on the standard window background.
 LRESULT TForm1::onColour(HDC dc, HWND child) {
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     const form::Control* control = win32::controlOf(child);
-    if (control && control->kind == form::Edit) {
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    SetBkColor(dc, backgroundColour());
-    return static_cast<LRESULT>(GetClassLongPtrW(window_, GCLP_HBRBACKGROUND));
-}
-
-// The focus goes back where it was when the window is activated again.
-void TForm1::onActivate(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focused = GetFocus();
-        if (focused && IsChild(window_, focused)) lastFocus_ = focused;
-    } else if (lastFocus_) {
-        SetFocus(lastFocus_);
-    }
+    return win32::controlColours(window_, dc, control && control->kind == form::Edit);
 }
 
 void TForm1::onDpiChanged(WPARAM wParam, LPARAM lParam) {
@@ -183,15 +109,11 @@ void TForm1::onDestroy() {
     if (!destroying_) PostQuitMessage(0);
 }
 
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
+// A failure ends the handler where it happens, the error box reports it and
+// the window goes on.
 void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const rtl::Failure& failure) {
-        dialogs_->showError(window_, win32::widen(failure.text()));
-    } catch (const std::exception& failure) {
-        dialogs_->showError(window_, win32::widen(failure.what()));
+    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
+        dialogs_->showError(window_, win32::widen(*boxText));
     }
 }
 

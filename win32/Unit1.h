@@ -10,6 +10,7 @@
 #include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dialogs.h"
+#include "win32/form_window.h"
 
 class TForm1 final : public calc::Window {
 public:
@@ -35,19 +36,19 @@ public:
     void showNotice(std::string_view text) override;
     rtl::Separator decimalSeparator() const override { return separator_; }
 
-private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-
+    // The handlers named in the window's layout.
     void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
 
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
     void onCreate();
     void onCommand(WPARAM wParam);
     LRESULT onColour(HDC dc, HWND child);
-    void onActivate(WPARAM wParam);
     void onDpiChanged(WPARAM wParam, LPARAM lParam);
     void onDestroy();
     void showAccelerators();
@@ -62,7 +63,7 @@ private:
     win32::ScreenReaderNames screenReaderNames_;
     win32::Controls controls_;
     HWND window_ = nullptr;
-    HWND lastFocus_ = nullptr;
+    win32::FocusMemory focus_;  // the focus goes back where it was when the window is activated again
     bool destroying_ = false;  // by the destructor, not by the user: the program goes on
     rtl::Separator separator_ = U'.';
 };

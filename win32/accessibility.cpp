@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "form/layout.h"
 #include "form/text_rules.h"
 #include "win32/controls.h"
 #include "win32/wide_text.h"
@@ -19,6 +18,12 @@ std::string labelCaption(HWND label) { return narrow(windowText(label)); }
 void setProperty(IAccPropServices& services, HWND field, const MSAAPROPID& property, const std::string& text) {
     const std::wstring wide = widen(text);
     services.SetHwndPropStr(field, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, wide.c_str());
+}
+
+// The fields, named after their labels, and the table and the chart, named
+// by their captions.
+bool isNamed(const ChildControl& control) {
+    return control.label >= 0 || control.kind == Kind::Table || control.kind == Kind::Chart;
 }
 
 }  // namespace
@@ -40,23 +45,24 @@ ScreenReaderNames::~ScreenReaderNames() {
 
 void ScreenReaderNames::nameFields(const Controls& controls) {
     if (!services_) return;
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        const form::Control& field = form::controls[i];
-        if (field.kind != form::Edit) continue;
-        const std::string caption = labelCaption(controls.find(form::labelAbove(field)->name));
+    const std::vector<ChildControl>& table = controls.table();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!isNamed(table[i])) continue;
+        const std::string caption = table[i].label >= 0 ? labelCaption(controls.at(static_cast<std::size_t>(table[i].label)))
+                                                        : std::string(table[i].caption);
         setProperty(*services_, controls.at(i), PROPID_ACC_NAME, form::spokenName(caption));
     }
     for (const form::Footnote& footnote : form::footnotes) {
-        setProperty(*services_, controls.find(footnote.field), PROPID_ACC_DESCRIPTION,
-                    labelCaption(controls.find(footnote.note)));
+        const HWND field = controls.find(footnote.field);
+        if (field) setProperty(*services_, field, PROPID_ACC_DESCRIPTION, labelCaption(controls.find(footnote.note)));
     }
 }
 
 void ScreenReaderNames::forget(const Controls& controls) {
     if (!services_) return;
     const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        if (form::controls[i].kind != form::Edit) continue;
+    for (std::size_t i = 0; i < controls.table().size(); ++i) {
+        if (!isNamed(controls.table()[i])) continue;
         services_->ClearHwndProps(controls.at(i), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
                                   static_cast<int>(std::size(properties)));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What screen readers say for the fields: beyond the name the system takes
 // from the label before a field, the label's caption as spoken (a footnote
-// mark left off) and the footnote as the field's description.
+// mark left off) and the footnote as the field's description; the series
+// window's table and chart by the names its description gives them.
 #include <windows.h>
 
 struct IAccPropServices;

@@ -1,7 +1,10 @@
 #include "win32/controls.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwctype>
 #include <string>
-#include <vector>
 
 #include "form/text_rules.h"
 #include "win32/dpi.h"
@@ -10,8 +13,7 @@
 namespace win32 {
 namespace {
 
-using form::Control;
-using enum form::Kind;
+using enum Kind;
 
 struct NativeKind {
     const wchar_t* className;
@@ -19,37 +21,29 @@ struct NativeKind {
     DWORD exStyle;
 };
 
-NativeKind nativeKind(const Control& control) {
+NativeKind nativeKind(const ChildControl& control) {
     switch (control.kind) {
     case Label: return {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     case Edit: return {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0u), WS_EX_CLIENTEDGE};
     case Button: return {L"Button", WS_TABSTOP | BS_PUSHBUTTON, 0};
     case CheckBox: return {L"Button", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case DropDown: return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+    case Table:
+        return {WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+    case Chart: return {chartClass, 0, 0};
     }
     return {};
 }
 
-std::size_t indexInTable(const Control& control) { return static_cast<std::size_t>(&control - form::controls.data()); }
+// A dropped list shows this many choices before it scrolls.
+constexpr int droppedChoices = 10;
 
-// Tab stops first to last, each field preceded by its label, then the labels
-// that name no field.
-std::vector<std::size_t> creationOrder() {
-    std::vector<std::size_t> order;
-    std::array<bool, form::controls.size()> placed{};
-    for (const Control* stop : form::tabStops()) {
-        if (stop->kind == Edit) {
-            const std::size_t label = indexInTable(*form::labelAbove(*stop));
-            order.push_back(label);
-            placed[label] = true;
-        }
-        order.push_back(indexInTable(*stop));
-        placed[indexInTable(*stop)] = true;
-    }
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        if (!placed[i]) order.push_back(i);
-    }
-    return order;
-}
+// The table and the chart are placed by the window from its description's
+// regions; every other control where its row says.
+bool placedByRow(const ChildControl& control) { return control.kind != Table && control.kind != Chart; }
+
+// Where the controls remember their window's Controls.
+constexpr const wchar_t* controlsProperty = L"Fabelwerk.Controls";
 
 // At the design resolution the designed font as the system has it, which may
 // be a bitmap font of exactly that size; scaled, only an outline font keeps
@@ -93,6 +87,27 @@ std::wstring shownCaption(std::string_view caption) {
 
 }  // namespace
 
+std::vector<ChildControl> mainWindowTable() {
+    std::vector<ChildControl> table;
+    for (const form::Control& c : form::controls) {
+        const form::Control* label = c.kind == form::Kind::Edit ? form::labelAbove(c) : nullptr;
+        table.push_back({c.name, form::series::detail::kindOf(c.kind), c.left, c.top, c.width, c.height, c.caption,
+                         c.tabOrder, c.readOnly, c.bold, label ? static_cast<int>(label - form::controls.data()) : -1});
+    }
+    return table;
+}
+
+std::vector<ChildControl> seriesWindowTable() {
+    namespace series = form::series;
+    std::vector<ChildControl> table;
+    for (const series::Control& c : series::controls) {
+        const series::Control* label = series::labelAbove(c);
+        table.push_back({c.name, c.kind, c.left, c.top, c.width, c.height, c.caption, c.tabOrder, false, false,
+                         label ? static_cast<int>(label - series::controls.data()) : -1});
+    }
+    return table;
+}
+
 const form::Control* controlWithId(int id) {
     const int index = id - firstControlId;
     if (index < 0 || index >= static_cast<int>(form::controls.size())) return nullptr;
@@ -100,17 +115,44 @@ const form::Control* controlWithId(int id) {
 }
 
 Controls::~Controls() {
+    if (parent_ && IsWindow(parent_)) RemovePropW(parent_, controlsProperty);
     if (normal_) DeleteObject(normal_);
     if (bold_) DeleteObject(bold_);
 }
 
+// Tab stops first to last, each field preceded by its label, then the
+// controls that are no tab stop.
+std::vector<std::size_t> Controls::creationOrder() const {
+    std::vector<std::size_t> stops;
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (table_[i].tabOrder != form::noTabStop) stops.push_back(i);
+    }
+    std::ranges::sort(stops, {}, [&](std::size_t i) { return table_[i].tabOrder; });
+    std::vector<std::size_t> order;
+    std::vector<bool> placed(table_.size());
+    for (const std::size_t stop : stops) {
+        if (const int label = table_[stop].label; label >= 0) {
+            order.push_back(static_cast<std::size_t>(label));
+            placed[static_cast<std::size_t>(label)] = true;
+        }
+        order.push_back(stop);
+        placed[stop] = true;
+    }
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (!placed[i]) order.push_back(i);
+    }
+    return order;
+}
+
 void Controls::create(HWND window) {
+    parent_ = window;
+    SetPropW(window, controlsProperty, const_cast<Controls*>(this));
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     for (const std::size_t index : creationOrder()) {
-        const Control& control = form::controls[index];
+        const ChildControl& control = table_[index];
         const NativeKind kind = nativeKind(control);
         const std::wstring text = control.kind == Label ? shownCaption(control.caption) : widen(control.caption);
-        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(control)));
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(index)));
         handles_[index] = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
                                           0, 0, 0, 0, window, id, instance, nullptr);
         if (control.kind == Edit) SendMessageW(handles_[index], EM_SETLIMITTEXT, noLengthLimit, 0);
@@ -122,30 +164,61 @@ void Controls::layOut(UINT dpi) {
     HFONT oldBold = bold_;
     normal_ = createWindowFont(dpi, false);
     bold_ = createWindowFont(dpi, true);
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        const Control& control = form::controls[i];
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        const ChildControl& control = table_[i];
         SendMessageW(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
-        const SIZE size = control.kind == Label ? measure(handles_[i], fontOf(control))
-                                                : SIZE{scaled(control.width, dpi), scaled(control.height, dpi)};
+        if (!placedByRow(control)) continue;
+        SIZE size = control.kind == Label ? measure(handles_[i], fontOf(control))
+                                          : SIZE{scaled(control.width, dpi), scaled(control.height, dpi)};
+        if (control.kind == DropDown) size.cy *= droppedChoices;  // its height with the list dropped
         SetWindowPos(handles_[i], nullptr, scaled(control.left, dpi), scaled(control.top, dpi), size.cx, size.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (oldNormal) DeleteObject(oldNormal);
     if (oldBold) DeleteObject(oldBold);
-    InvalidateRect(GetParent(handles_[0]), nullptr, TRUE);
+    InvalidateRect(parent_, nullptr, TRUE);
 }
 
 void Controls::fitLabel(std::size_t index) {
-    const SIZE size = measure(handles_[index], fontOf(form::controls[index]));
+    const SIZE size = measure(handles_[index], fontOf(table_[index]));
     SetWindowPos(handles_[index], nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Controls::setCaption(std::string_view label, std::string_view caption) {
-    const std::size_t index = indexInTable(form::control(label));
+    const std::size_t index = indexOf(label);
     SetWindowTextW(handles_[index], shownCaption(caption).c_str());
     fitLabel(index);
 }
 
-HWND Controls::find(std::string_view name) const { return handles_[indexInTable(form::control(name))]; }
+std::size_t Controls::indexOf(std::string_view name) const {
+    const auto row = std::ranges::find(table_, name, &ChildControl::name);
+    return static_cast<std::size_t>(row - table_.begin());
+}
+
+HWND Controls::find(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    return index < handles_.size() ? handles_[index] : nullptr;
+}
+
+const ChildControl* Controls::rowOf(HWND control) const {
+    if (!control || GetParent(control) != parent_) return nullptr;
+    const auto found = std::ranges::find(handles_, control);
+    return found == handles_.end() ? nullptr : &table_[static_cast<std::size_t>(found - handles_.begin())];
+}
+
+HWND Controls::buttonForLetter(wchar_t letter) const {
+    const wchar_t lower = static_cast<wchar_t>(std::towlower(letter));
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        const ChildControl& control = table_[i];
+        if (control.kind == Button && static_cast<unsigned char>(form::accelerator(control.caption)) == lower) {
+            return handles_[i];
+        }
+    }
+    return nullptr;
+}
+
+const Controls* Controls::of(HWND window) {
+    return window ? static_cast<const Controls*>(GetPropW(window, controlsProperty)) : nullptr;
+}
 
 }  // namespace win32

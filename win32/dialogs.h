@@ -2,6 +2,8 @@
 // The window's modal boxes, replaceable so the window can be tested without them.
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace win32 {
@@ -11,8 +13,12 @@ public:
     virtual ~Dialogs() = default;
     // A notice: no icon, one "OK" button; returns when it has been closed.
     virtual void showNotice(HWND owner, std::wstring_view text) = 0;
-    // The application error box for a failure that ended an event handler.
-    virtual void showError(HWND owner, std::wstring_view failureText) = 0;
+    // The application error box for a failure that ended an event handler,
+    // with the text the shared rule gives it (form::failureBoxText).
+    virtual void showError(HWND owner, std::wstring_view boxText) = 0;
+    // The save dialog: the path of the file the user chose to write, none when
+    // the dialog was cancelled. A window that saves nothing never asks.
+    virtual std::optional<std::wstring> chooseSaveFile(HWND) { return std::nullopt; }
 };
 
 }  // namespace win32

@@ -1,8 +1,5 @@
 #include "win32/keys.h"
 
-#include <cwctype>
-
-#include "form/layout.h"
 #include "win32/controls.h"
 
 namespace win32 {
@@ -10,22 +7,29 @@ namespace {
 
 bool isOurs(HWND window, HWND target) { return target == window || IsChild(window, target); }
 
-bool isOfKind(HWND target, form::Kind kind) {
-    const form::Control* control = controlOf(target);
+bool isOfKind(HWND window, HWND target, Kind kind) {
+    const Controls* controls = Controls::of(window);
+    const ChildControl* control = controls ? controls->rowOf(target) : nullptr;
     return control && control->kind == kind;
 }
 
 bool isDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
-// The push button whose caption's accelerator is `letter`, if any.
 HWND buttonForLetter(HWND window, wchar_t letter) {
-    const wchar_t lower = static_cast<wchar_t>(std::towlower(letter));
-    for (const form::Control& control : form::controls) {
-        if (control.kind == form::Button && static_cast<unsigned char>(form::accelerator(control.caption)) == lower) {
-            return GetDlgItem(window, controlId(control));
-        }
-    }
-    return nullptr;
+    const Controls* controls = Controls::of(window);
+    return controls ? controls->buttonForLetter(letter) : nullptr;
+}
+
+// A field where Enter presses the window's enter button; a drop-down with its
+// list open takes Enter to choose.
+bool isEnterField(HWND window, HWND target) {
+    if (isOfKind(window, target, Kind::DropDown)) return !SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0);
+    return isOfKind(window, target, Kind::Edit);
+}
+
+HWND enterButtonFor(HWND window, HWND target) {
+    const Controls* controls = Controls::of(window);
+    return controls && isEnterField(window, target) ? controls->enterButton() : nullptr;
 }
 
 // Alt+letter. The key-down is still dispatched (it produces no character
@@ -41,17 +45,24 @@ bool takeAccelerator(HWND window, const MSG& message) {
     return true;
 }
 
-// Enter presses the focused push button; on any other control it does nothing.
-bool takeEnter(const MSG& message) {
+// Enter presses the focused push button, and in a field the window's enter
+// button where it has one; on any other control it does nothing.
+bool takeEnter(HWND window, const MSG& message) {
     if (message.message == WM_CHAR && message.wParam == L'\r') return true;
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-    if (isOfKind(message.hwnd, form::Button)) press(message.hwnd);
+    if (isOfKind(window, message.hwnd, Kind::Button)) {
+        press(message.hwnd);
+    } else if (const HWND button = enterButtonFor(window, message.hwnd)) {
+        press(button);
+    } else if (isOfKind(window, message.hwnd, Kind::DropDown)) {
+        return false;  // its open list takes Enter
+    }
     return true;
 }
 
-bool takeSelectAll(const MSG& message) {
+bool takeSelectAll(HWND window, const MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != 'A') return false;
-    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !isOfKind(message.hwnd, form::Edit)) return false;
+    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !isOfKind(window, message.hwnd, Kind::Edit)) return false;
     SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
     return true;
 }
@@ -59,7 +70,7 @@ bool takeSelectAll(const MSG& message) {
 // Takes one of the window's own keys; true when the message was handled.
 bool takeWindowKey(HWND window, const MSG& message) {
     if (!isOurs(window, message.hwnd)) return false;
-    return takeAccelerator(window, message) || takeEnter(message) || takeSelectAll(message);
+    return takeAccelerator(window, message) || takeEnter(window, message) || takeSelectAll(window, message);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // The window's keyboard and its message loop. The dialog manager moves the
 // focus with Tab and Shift+Tab; the window itself takes the keys it wants
 // otherwise: a button's Alt+letter presses it at once without moving the
-// focus, Enter presses the focused button and no other, Ctrl+A selects all of
-// a field.
+// focus, Enter presses the focused button (and, in a window that has an enter
+// button, that one from any of its fields), Ctrl+A selects all of a field.
 #include <windows.h>
 
 namespace win32 {

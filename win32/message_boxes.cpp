@@ -76,8 +76,6 @@ void showBox(HWND owner, std::wstring_view text, UINT icon) {
 
 void MessageBoxes::showNotice(HWND owner, std::wstring_view text) { showBox(owner, text, 0); }
 
-void MessageBoxes::showError(HWND owner, std::wstring_view failureText) {
-    showBox(owner, fromU16(form::errorBoxText(toU16(failureText))), MB_ICONERROR);
-}
+void MessageBoxes::showError(HWND owner, std::wstring_view boxText) { showBox(owner, boxText, MB_ICONERROR); }
 
 }  // namespace win32

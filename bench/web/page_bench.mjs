@@ -1,16 +1,16 @@
 // The page's speed in headless Chromium, run by hand:
 //   node bench/web/page_bench.mjs BUILD_DIR [ROUNDS]
 // - start-up: from navigation to the window ready for input (all 42 controls
-//   there, the headings set by the WebAssembly, the focus in EATK), each load
-//   in a fresh browser context (no cache, no service worker), alternated with
-//   a bare static page: the page's own document, built from the window's
-//   description with the same 42 elements, style and fonts, without a
-//   script and with the headings filled in (web/page_shell.cpp); target: the
-//   page's median at most 1.5 times the bare page's. The bare page is ready
-//   once its elements are parsed, before the browser has styled and laid
-//   them out, which the page's focus needs; for comparison only, the same
-//   bare page with the browser's own focus in EATK (autofocus) is also
-//   timed, ready at that focus;
+//   there with their texts, the focus in EATK; the module goes on loading
+//   behind it), each load in a fresh browser context (no cache, no service
+//   worker), alternated with a bare static page: the page's own document,
+//   built from the window's description with the same 42 elements, style and
+//   fonts, without the page's scripts (web/page_shell.cpp), whose own inline
+//   script focuses EATK; target: the page's median at most 1.25 times that
+//   page's. For comparison, the same bare page without a script (ready once
+//   its elements are parsed, before the browser has styled and laid them
+//   out, which a focus needs) and with the browser's own focus in EATK
+//   (autofocus, which focuses later than a script) are timed too;
 // - a press: from the page getting the key event to the last field the press
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
@@ -72,7 +72,8 @@ async function pressTimes(browser, origin, letter, inputs, count) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(watchPresses);
   await page.goto(`${origin}/Project1.html`);
-  await page.waitForFunction(() => document.activeElement?.id === 'EATK', { timeout: 15000 });
+  await page.waitForFunction(() => document.activeElement?.id === 'EATK' && !document.querySelector('[aria-busy="true"]'),
+    { timeout: 15000 });
   for (const [field, text] of Object.entries(inputs)) await typeInto(page, field, text);
   const times = [];
   for (let i = 0; i < count; ++i) {
@@ -90,23 +91,27 @@ const bareDocument = await readFile(resolve(buildDir, 'web/bare/index.html'), 'u
 const firstStop = `id="${description.tabStops[0]}"`;
 await writeFile(join(bareFolder, 'index.html'), bareDocument);
 await writeFile(join(bareFolder, 'focused.html'), bareDocument.replace(firstStop, `${firstStop} autofocus`));
+await writeFile(join(bareFolder, 'scripted.html'), bareDocument.replace('</main>',
+  `</main>\n<script>document.getElementById(${JSON.stringify(description.tabStops[0])}).focus();</script>`));
 await cp(join(process.env.WEB_SITE, 'fonts'), join(bareFolder, 'fonts'), { recursive: true });
 const site = await serveFolder(process.env.WEB_SITE);
 const bare = await serveFolder(bareFolder);
 const browser = await launchBrowser('de');
 try {
-  const page = [], plain = [], focusedPlain = [];
+  const page = [], scripted = [], plain = [], focusedPlain = [];
   await readyTime(browser, `${site.origin}/Project1.html`, true);  // warms the browser up
   for (let i = 0; i < rounds; ++i) {
     page.push(await readyTime(browser, `${site.origin}/Project1.html`, true));
+    scripted.push(await readyTime(browser, `${bare.origin}/scripted.html`, true));
     plain.push(await readyTime(browser, `${bare.origin}/`, false));
     focusedPlain.push(await readyTime(browser, `${bare.origin}/focused.html`, true));
   }
-  const ratio = median(page) / median(plain);
-  console.log(`start-up, ${rounds} loads each: page ${median(page).toFixed(1)} ms, bare page ${median(plain).toFixed(1)} ms` +
-              ` (medians), ratio ${ratio.toFixed(2)} (target at most 1.5)`);
-  console.log(`  for comparison: the bare page with the browser's focus in ${description.tabStops[0]}` +
-              ` ${median(focusedPlain).toFixed(1)} ms, ratio ${(median(page) / median(focusedPlain)).toFixed(2)}`);
+  const stop = description.tabStops[0];
+  const against = (times) => `${median(times).toFixed(1)} ms, ratio ${(median(page) / median(times)).toFixed(2)}`;
+  console.log(`start-up, ${rounds} loads each (medians): page ${median(page).toFixed(1)} ms;` +
+              ` bare page whose script focuses ${stop} ${against(scripted)} (target at most 1.25)`);
+  console.log(`  for comparison: the bare page without a script ${against(plain)};` +
+              ` with the browser's focus in ${stop} (autofocus) ${against(focusedPlain)}`);
 
   const presses = [
     ['Alt+S', 's', { EATK: '120', EWaffe: '30', EDEF: '100', EHP: '500' }],

@@ -185,21 +185,54 @@ Function WidenFolderField
 FunctionEnd
 
 ; The space texts of the folder page (TEXT_SPACE_REQUIRED, _AVAILABLE), with the
-; decimal comma; the installer's own are switched off (SpaceTexts none).
+; decimal comma. The installer writes its own (with a decimal point) at every
+; change of the folder, and calls .onVerifyInstDir after them only for a
+; folder it can install to. For the others it is the installer's text that
+; stays: none for the free space of a drive that is not there. So the free
+; space line is the installer's, rewritten with the comma when it calls, and
+; the line of the space needed, which does not change, is a copy of its own
+; over the installer's, hidden.
+!insertmacro LayoutVars required
+Var space.required
+Var space.font
 Var space.root
+Var space.answered
+Var space.bytes
 
-Function ShowSpaceTexts
-  ${IfThen} $mui.DirectoryPage.SpaceRequired == "" ${|} Return ${|}
+; Once when the page shows.
+Function ShowRequiredSpace
+  System::Call '*(i, i, i, i) p .s'
+  Pop $layout.rect
+  !insertmacro FolderPageRect $mui.DirectoryPage.SpaceRequired required
+  System::Free $layout.rect
+  IntOp $layout.width $layout.requiredRight - $layout.requiredLeft
+  IntOp $layout.height $layout.requiredBottom - $layout.requiredTop
+  ; WS_CHILD | WS_VISIBLE, a left-aligned static
+  System::Call 'user32::CreateWindowExW(i 0, w "STATIC", w "", i 0x50000000, i $layout.requiredLeft, i $layout.requiredTop, i $layout.width, i $layout.height, p $mui.DirectoryPage, p 0, p 0, p 0) p .s'
+  Pop $space.required
+  SendMessage $mui.DirectoryPage.SpaceRequired ${WM_GETFONT} 0 0 $space.font
+  SendMessage $space.required ${WM_SETFONT} $space.font 1
+  ShowWindow $mui.DirectoryPage.SpaceRequired ${SW_HIDE}
   SectionGetSize 0 $size.amount
   StrCpy $size.unit "KB"
   Call SizeText
-  SendMessage $mui.DirectoryPage.SpaceRequired ${WM_SETTEXT} 0 "STR:${TEXT_SPACE_REQUIRED} $size.text"
-  ClearErrors
+  SendMessage $space.required ${WM_SETTEXT} 0 "STR:${TEXT_SPACE_REQUIRED} $size.text"
+FunctionEnd
+
+; When the page shows and whenever the installer calls .onVerifyInstDir.
+Function ShowAvailableSpace
+  ${IfThen} $mui.DirectoryPage.SpaceAvailable == "" ${|} Return ${|}
   ${GetRoot} "$INSTDIR" $space.root
-  ${DriveSpace} "$space.root\" "/D=F /S=M" $size.amount
-  ${If} ${Errors}
+  ; Whether the call answered (off the stack first), and the bytes free to
+  ; this user.
+  System::Call 'kernel32::GetDiskFreeSpaceExW(w "$space.root\", *l .s, p 0, p 0) i .s'
+  Pop $space.answered
+  Pop $space.bytes
+  ${If} $space.answered == 0
     StrCpy $size.text ""
   ${Else}
+    System::Int64Op $space.bytes / 1048576
+    Pop $size.amount
     StrCpy $size.unit "MB"
     Call SizeText
     StrCpy $size.text "${TEXT_SPACE_AVAILABLE} $size.text"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program with command lines and environments from a table, with
-# no display (DISPLAY and WAYLAND_DISPLAY unset), and checks its exit status,
+# no display (DISPLAY and WAYLAND_DISPLAY unset, or naming an X display that
+# no server answers), and checks its exit status,
 # the first line on the stream it writes to and silence on the other stream.
 # The probe, loaded into every start, reports on the window when one opens
 # ("window": its report on stdout; the toolkit may warn on stderr).
@@ -20,8 +21,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 help="Aufruf: $name [Optionen]"
 to_help="„$name --help“ zeigt die Optionen."
-no_display="$name: keine grafische Anzeige gefunden; in einer Arbeitsumgebung starten oder ohne Anzeige mit „xvfb-run $name“."
+no_display="$name: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten oder ohne Anzeige mit „xvfb-run $name“."
 window="notice: $name"
+# An X display number that no server has taken.
+dead=77
+while [ -e "/tmp/.X$dead-lock" ] || [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 
 # environment | arguments | exit status | stream | first line
 while IFS='|' read -r environment arguments status stream first; do
@@ -53,7 +57,8 @@ done <<CASES
 |-x|2|stderr|$name: unbekannte Option „-x“; $to_help
 |--unbekannt datei.txt|2|stderr|$name: unbekannte Option „--unbekannt“; $to_help
 |-platform offscreen -hv|2|stderr|$name: unbekannte Option „-hv“; $to_help
-|--version=2|2|stderr|$name: die Option „--version=2“ nimmt keinen Wert; $to_help
+|--version=2|2|stderr|$name: die Option „--version“ erwartet keinen Wert; $to_help
+|-h=ja|2|stderr|$name: die Option „-h“ erwartet keinen Wert; $to_help
 |-platform|2|stderr|$name: der Option „-platform“ fehlt ihr Wert; $to_help
 ||1|stderr|$no_display
 |datei.txt|1|stderr|$no_display
@@ -61,11 +66,18 @@ done <<CASES
 |-platform xcb|1|stderr|$no_display
 |-platform wayland|1|stderr|$no_display
 QT_QPA_PLATFORM=offscreen|-platform xcb|1|stderr|$no_display
+DISPLAY=:$dead||1|stderr|$no_display
+DISPLAY=:$dead|-platform xcb|1|stderr|$no_display
+|-display :$dead|1|stderr|$no_display
+DISPLAY=:$dead|-platform offscreen|0|window|$window
+DISPLAY=:$dead QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
 |-platform offscreen|0|window|$window
 |-platform offscreen -style Fusion datei.txt|0|window|$window
 QT_QPA_PLATFORM=offscreen||0|window|$window
 QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
+|-platform offscreen --verlauf|0|window|series window: Werteverlauf, EATK 0, varied ATK, rows 0
+|--verlauf -platform offscreen --feld def --von 0 --bis 20 --schritt 10 --atk 120|0|window|series window: Werteverlauf, EATK 120, varied DEF, rows 3
 CASES
 
 [ "$failures" -eq 0 ] || exit 1
-echo "command lines: help, version, options and a start without a display as expected"
+echo "command lines: help, version, options and a start without a display or with a dead one as expected"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop reads
 # from there: the desktop entry, the AppStream metainfo and the icons; and how
-# the manual pages' headers render.
+# the manual pages render.
 # Usage: installed_files_test.sh BUILD_DIR APP_ID PACKAGE
 set -euo pipefail
 build=$1
@@ -37,16 +37,24 @@ validate appstreamcli validate --no-net --strict --pedantic "$metainfo"
 validate appstreamcli validate-tree --no-net --strict --pedantic "$prefix"
 
 # The desktop entry and the metainfo both name the command in bin/, which
-# leads to the installed executable.
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+# leads to the installed executable. A key of the main group is read before
+# the first action's group.
+entry() { sed -n "/^\[Desktop Action /q;s/^$1=//p" "$desktop"; }
+exec_name=$(entry Exec)
+exec_name=${exec_name%% *}
 binary_name=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 for name in "$exec_name" "$binary_name"; do
   file -bL "$prefix/bin/$name" 2>/dev/null | grep -q '^ELF .*executable' \
     || fail "'$name' is not an installed executable in bin/"
 done
 
+# The action "Werteverlauf" opens the series window with the same command.
+[ "$(entry Actions)" = "Werteverlauf;" ] || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;'"
+action_exec=$(sed -n '/^\[Desktop Action Werteverlauf\]/,/^\[/s/^Exec=//p' "$desktop")
+[ "$action_exec" = "$exec_name --verlauf" ] || fail "the action Werteverlauf runs '$action_exec', expected '$exec_name --verlauf'"
+
 # The icon that the desktop entry names exists in every size, at that size.
-icon=$(sed -n 's/^Icon=//p' "$desktop")
+icon=$(entry Icon)
 while read -r size kind; do
   path=$prefix/share/icons/hicolor/$size/apps/$icon
   case $kind in
@@ -60,21 +68,40 @@ scalable svg
 256x256 png
 SIZES
 
-# Each manual page's header line shows its three parts apart, at the usual
-# width and at a narrow one: the title and section, the manual's name, and
-# the title and section again, as the page's .TH line gives them.
+# Each manual page, at the usual width and at a narrow one: the header shows
+# its three parts apart (the title and section, the manual's name, the title
+# and section again), and so does the footer (the source, the date, the title
+# and section), as the page's .TH line gives them; man and groff warn of
+# nothing; and no path or file name (a word with a slash, or one kept whole
+# by \%) is hyphenated or broken other than after a slash.
+apart() {  # LINE LEFT MIDDLE RIGHT: the line is the three texts with blanks between
+  local middle=${1#"$2"}
+  middle=${middle%"$4"}
+  [ "${1:0:${#2}}" = "$2" ] && [ "${1: -${#4}}" = "$4" ] \
+    && [[ $middle =~ ^\ +(.*[^ ])\ +$ ]] && [ "${BASH_REMATCH[1]}" = "$3" ]
+}
+unbroken_words() {  # the page's paths and file names as they read
+  grep -v '^\.\\"' | grep -oE '[^ "]*(\\%|/)[^ "]*' | sed -e 's/\\[%:&]//g' -e 's/\\-/-/g' -e 's/[.,;:)]*$//' | sort -u
+}
 for page in "$prefix/share/man/man1/$package.1.gz" "$prefix/share/man/de/man1/$package.1.gz"; do
+  name=${page#"$prefix"/}
   mapfile -t th < <(gzip -dc "$page" | sed -n 's/^\.TH //p' | xargs printf '%s\n')
   title="${th[0]}(${th[1]})"
-  manual=${th[4]}
   for width in 80 60; do
-    header=$(MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null | head -n 1)
-    middle=${header#"$title" }
-    middle=${middle%" $title"}
-    [[ $middle =~ ^\ *(.*[^ ])\ *$ ]] && middle=${BASH_REMATCH[1]}
-    if [ "${header:0:${#title}}" != "$title" ] || [ "$middle" != "$manual" ]; then
-      fail "${page#"$prefix"/} at $width columns: header '$header' does not show '$title', '$manual' and '$title' apart"
-    fi
+    text=$(MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null)
+    header=$(head -n 1 <<<"$text")
+    footer=$(tail -n 1 <<<"$text")
+    apart "$header" "$title" "${th[4]}" "$title" \
+      || fail "$name at $width columns: header '$header' does not show '$title', '${th[4]}' and '$title' apart"
+    apart "$footer" "${th[3]}" "${th[2]}" "$title" \
+      || fail "$name at $width columns: footer '$footer' does not show '${th[3]}', '${th[2]}' and '$title' apart"
+    warnings=$( (MANWIDTH=$width man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null
+                 gzip -dc "$page" | groff -k -man -Tutf8 -ww -rLL=${width}n 2>&1 >/dev/null) || true)
+    [ -z "$warnings" ] || fail "$name at $width columns: warnings: $warnings"
+    joined=$(sed 's/^ *//' <<<"$text" | tr -d '\n')
+    while read -r word; do
+      [[ $joined == *"$word"* ]] || fail "$name at $width columns: '$word' is hyphenated or broken"
+    done < <(gzip -dc "$page" | unbroken_words)
   done
 done
 

@@ -3,7 +3,8 @@
 # there as the menu entry does, through the command the entry names, on a
 # virtual X server. A probe loaded into it opens the notice and the error box
 # and reports their titles, the window's icon and how the window names itself
-# to the desktop; all must match the installed desktop entry.
+# to the desktop; all must match the installed desktop entry. Started by the
+# entry's action "Werteverlauf", it opens the series window.
 # Usage: installed_program_test.sh BUILD_DIR APP_ID PACKAGE VERSION PROBE_LIBRARY
 set -euo pipefail
 build=$1
@@ -19,7 +20,8 @@ dpkg-deb -x "$deb" "$root"
 
 share=$root/usr/share
 desktop=$share/applications/$id.desktop
-entry() { sed -n "s/^$1=\([^ ]*\).*/\1/p" "$desktop"; }
+# A key of the main group, which ends at the first action's group.
+entry() { sed -n "/^\[Desktop Action /q;s/^$1=\([^ ]*\).*/\1/p" "$desktop"; }
 command=$(entry Exec)
 [ -x "$root/usr/bin/$command" ] || { echo "FAIL: the entry's command '$command' is not in usr/bin"; exit 1; }
 
@@ -38,24 +40,39 @@ Size=256
 Type=Fixed
 EOF_THEME
 
+# Starts the installed program by a command line of the entry's, on a virtual
+# X server; the probe goes into the program only, not into the X server.
+start() {
+  local words
+  read -ra words <<<"$1"
+  (cd "$out" && timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$share" XDG_DATA_HOME="$out/home" \
+        LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        "$root/usr/bin/${words[0]}" "${words[@]:1}" 2>"$out/program.log")
+}
+
+# WHAT COMMAND_LINE EXPECTED: the probe's report of the program so started.
+check() {
+  local status=0 actual
+  actual=$(start "$2") || status=$?
+  if [ "$status" -ne 0 ] || [ "$actual" != "$3" ]; then
+    echo "FAIL: $1 (exit $status) reports otherwise than expected"
+    diff <(echo "$3") <(echo "$actual") || true
+    cat "$out/program.log"
+    exit 1
+  fi
+  echo "$actual"
+}
+
 # The boxes are titled after the executable's file name, not the command's.
-expected="notice: Project1
+check "the installed program" "$(entry Exec)" "notice: Project1
 error: Project1
 window icon: theme $(entry Icon)
 desktop file: $id
 wm class: $command $(entry StartupWMClass)"
-
-status=0
-# The probe goes into the program only, not into the X server.
-actual=$(cd "$out" && timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  env QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$share" XDG_DATA_HOME="$out/home" \
-      LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-      "$root/usr/bin/$command" 2>"$out/program.log") || status=$?
-if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
-  echo "FAIL: the installed program (exit $status) reports otherwise than expected"
-  diff <(echo "$expected") <(echo "$actual") || true
-  cat "$out/program.log"
-  exit 1
-fi
-echo "$actual"
 echo "installed program started as '$command' titles its boxes Project1 and names itself as its entry does"
+
+# The entry's action opens the series window, empty.
+action=$(sed -n '/^\[Desktop Action Werteverlauf\]/,/^\[/s/^Exec=//p' "$desktop")
+check "the action Werteverlauf" "$action" "series window: Werteverlauf, EATK 0, varied ATK, rows 0"
+echo "the entry's action Werteverlauf, '$action', opens the series window"

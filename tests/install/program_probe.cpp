@@ -1,13 +1,15 @@
 // Loaded into the installed program before it starts (LD_PRELOAD), to look at
 // it from inside as it runs: once the window is up, it opens the notice and
 // the error box through the window's own fields and button, and prints what
-// titles each box and what the window tells the desktop about itself; then it
-// ends the program.
+// titles each box and what the window tells the desktop about itself (of the
+// series window, what it shows after its start); then it ends the program.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -37,9 +39,9 @@ void print(const char* what, const QString& value) {
     std::printf("%s: %s\n", what, qPrintable(value));
 }
 
-QWidget* mainWindow() {
+QWidget* topLevel(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form1")) return widget;
+        if (widget->objectName() == QLatin1String(name)) return widget;
     }
     return nullptr;
 }
@@ -75,8 +77,30 @@ QString wmClass(QWidget& window) {
     return QString::fromLocal8Bit(value.split('\0').mid(0, 2).join(' '));
 }
 
+// The series window, once what it was started with has run: a field, the
+// field varied and the table's rows.
+void reportSeriesWindow(QWidget& series) {
+    auto* atk = series.findChild<QLineEdit*>(QStringLiteral("EATK"));
+    auto* varied = series.findChild<QComboBox*>(QStringLiteral("DDFeld"));
+    auto* table = series.findChild<QAbstractItemView*>(QStringLiteral("SGVerlauf"));
+    if (!atk || !varied || !table) {
+        std::printf("series window without its controls\n");
+        return;
+    }
+    std::printf("series window: %s, EATK %s, varied %s, rows %d\n", qPrintable(series.windowTitle()),
+                qPrintable(atk->text()), qPrintable(varied->currentText()), table->model()->rowCount());
+}
+
 void look() {
-    QWidget* window = mainWindow();
+    if (QWidget* series = topLevel("Form2")) {
+        QTimer::singleShot(100, series, [series] {  // after the start's own calculation
+            reportSeriesWindow(*series);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        return;
+    }
+    QWidget* window = topLevel("Form1");
     if (!window) {
         std::printf("no window Form1\n");
     } else {

@@ -1,7 +1,8 @@
 // Writes the window's description as JSON on standard output, for the page's
 // browser tests and its benchmark: the window's properties, the 42 controls
 // with the label that names each field, the tab stops, the headings' lines,
-// the footnotes and the calculations' notices. Texts are UTF-8.
+// the footnotes, the calculations' notices and the hostile pasted texts the
+// desktop window is tested with (tests/hostile_pastes.h). Texts are UTF-8.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "form/layout.h"
 #include "form/text_rules.h"
 #include "tests/web/json_text.h"
+#include "tests/hostile_pastes.h"
 
 namespace {
 
@@ -70,8 +72,21 @@ void writeFootnotesAndNotices() {
                     quoted(form::footnotes[i].note).c_str());
     }
     std::printf("},\n\"boxCharacters\": %zu,\n", form::boxCharacters);
-    std::printf("\"notices\": {\"noDamage\": %s, \"agility\": %s}\n", quoted(calc::noDamageNotice).c_str(),
+    std::printf("\"notices\": {\"noDamage\": %s, \"agility\": %s},\n", quoted(calc::noDamageNotice).c_str(),
                 quoted(calc::agilityNotice).c_str());
+}
+
+void writeHostilePastes() {
+    std::printf("\"hostilePastes\": [\n");
+    for (std::size_t i = 0; i < test::hostilePastes.size(); ++i) {
+        const test::HostilePaste& p = test::hostilePastes[i];
+        const std::string repeated(p.times ? 1 : 0, p.repeated);
+        std::printf("  {\"name\": %s, \"before\": %s, \"repeated\": %s, \"times\": %zu, \"after\": %s, "
+                    "\"damage\": %s}%s\n",
+                    quoted(p.name).c_str(), quoted(p.before).c_str(), quoted(repeated).c_str(), p.times,
+                    quoted(p.after).c_str(), quoted(p.damage).c_str(), i + 1 < test::hostilePastes.size() ? "," : "");
+    }
+    std::printf("]\n");
 }
 
 }  // namespace
@@ -83,5 +98,6 @@ int main() {
     writeTabStops();
     writeHeadings();
     writeFootnotesAndNotices();
+    writeHostilePastes();
     std::printf("}\n");
 }

@@ -1,7 +1,7 @@
 // Whatever a user pastes into a field is shown as it stands, never as markup,
 // and answered at once: a figure, or the error box with the pasted text in
 // its message (shortened around the middle when it is long); the window goes
-// on afterwards. The cases are those the desktop windows are tested with.
+// on afterwards.
 import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
 
@@ -11,26 +11,13 @@ import { description } from './lib/description.mjs';
 import { pasteInto, pressAlt, typeInto, valuesOf } from './lib/keys.mjs';
 import { servedInBrowser } from './lib/site_session.mjs';
 
-const megabyte = 1 << 20;
 const suffix = "' ist kein gültiger Gleitkommawert.";
 
-// An empty damage means the run fails on the pasted text.
-const pasted = [
-  { name: 'markup and a script', text: '<b>x</b><script>window.injected = 1</script>', damage: '' },
-  { name: 'an image that runs code when it fails', text: '<img src=x onerror="window.injected = 1">', damage: '' },
-  { name: 'an entity', text: '&amp;12', damage: '' },
-  { name: 'format directives', text: '%s%n%d', damage: '' },
-  { name: 'a tab', text: '\t12', damage: '' },
-  { name: 'a control character', text: '12\x01', damage: '' },
-  { name: 'a non-breaking space', text: '\u00a012', damage: '' },
-  { name: 'a right-to-left mark', text: '\u200f12', damage: '' },
-  { name: 'an emoji', text: '\u{1F5E1} 12', damage: '' },
-  { name: 'blanks around', text: '  12,5  ', damage: '50' },
-  { name: 'a megabyte of digits', text: '1'.repeat(megabyte), damage: '' },
-  { name: 'a megabyte of letters', text: 'x'.repeat(megabyte), damage: '' },
-  { name: 'a megabyte of zeros then a digit', text: `${'0'.repeat(megabyte)}5`, damage: '20' },
-  { name: 'a megabyte of digits after markup', text: `<b>${'1'.repeat(megabyte)}`, damage: '' },
-];
+// The table the desktop window is tested with; an empty damage means the run
+// fails on the pasted text.
+const pasted = description.hostilePastes.map((p) => ({
+  name: p.name, text: p.before + p.repeated.repeat(p.times) + p.after, damage: p.damage,
+}));
 
 let site, page;
 before(async () => {

@@ -111,7 +111,7 @@ describe('the 42 controls', () => {
 });
 
 describe('before the script runs', () => {
-  it('the page already holds the panel and the 42 controls as shown, the headings left to the creation handler', async () => {
+  it('the page already holds the panel and the 42 controls as shown, the headings included', async () => {
     const early = await site.browser.newPage();
     await early.setJavaScriptEnabled(false);
     await early.goto(`${site.server.origin}/Project1.html`);
@@ -121,11 +121,9 @@ describe('before the script runs', () => {
                      [shown.area.width, shown.area.height, shown.area.background]);
     for (const c of controls) {
       const e = before.controls[c.name], later = shown.controls[c.name];
-      const heading = c.name in description.headings;
       const same = ['tag', 'left', 'top', 'value', 'readOnly', 'tabIndex', 'describedBy', 'underlined',
-                    ...(heading ? [] : ['text', 'width', 'height'])];
+                    'text', 'width', 'height'];
       for (const key of same) assert.deepEqual(e[key], later[key], `${c.name}: ${key}`);
-      if (heading) assert.equal(e.text, '', `${c.name} is set by the creation handler`);
     }
   });
 });

@@ -96,7 +96,7 @@ describe('notices and failures stop the series, the fields and the table keep wh
         assert.equal(`${expected.failure}.`, c.box);
         assert.deepEqual([box.role, box.texts, box.icons], ['alertdialog', [c.box], 1]);
       }
-      assert.deepEqual(box.titles, ['Verlauf']);
+      assert.deepEqual(box.titles, ['Project1']);
       await page.keyboard.press('Enter');
       await waitForNoBox(page);
       assert.deepEqual(await valuesOf(page, Object.keys(typed)), typed);

@@ -148,7 +148,7 @@ TEST(HostileInputTest, failureTextHoldsTheWholeField) {
     paste(form, "EWaffe", megabyte);
     win32::press(form.control("Button1"));
     ASSERT_EQ(form.record.errors.size(), 1u);
-    EXPECT_EQ(form.record.errors[0], "'" + win32::narrow(megabyte) + "' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(form.record.errors[0], "'" + win32::narrow(megabyte) + "' ist kein gültiger Gleitkommawert.");
 }
 
 }  // namespace

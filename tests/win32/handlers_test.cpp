@@ -46,17 +46,17 @@ const PressCase runs[] = {
      "EDex"},
     {"agility too high", {{"EAgi", "999"}, {"EDex", "1"}}, false, 20, 'A',
      {{"ETrefferwahrscheinlichkeit", "Unbesiegbar!"}}, {calc::agilityNotice}, {}, "EDex"},
-    {"starting values", {}, false, 20, 'A', {{"ETrefferwahrscheinlichkeit", ""}}, {}, {"Ungültige Gleitkommaoperation"},
+    {"starting values", {}, false, 20, 'A', {{"ETrefferwahrscheinlichkeit", ""}}, {}, {"Ungültige Gleitkommaoperation."},
      "EEVA"},
     {"starting values on the damage", {}, false, 20, 'S', {{"ESchaden", "0"}, {"EHSchaden", "0"}, {"ESchlaege", ""}}, {},
      {}, "EATK"},
     {"zero damage against hit points", {{"EHP", "5"}}, false, 20, 'S', {{"ESchaden", "0"}, {"ESchlaege", "Unbesiegbar!"}},
      {calc::noDamageNotice}, {}, "EATK"},
     {"unreadable field", {{"EATK", "1000"}, {"EWaffe", "zwölf"}}, false, 20, 'S', {{"EATK", "1000"}, {"ESchaden", ""}}, {},
-     {"'zwölf' ist kein gültiger Gleitkommawert"}, "EEVA"},
-    {"empty field", {{"EHP", ""}}, false, 20, 'S', {{"ESchaden", ""}}, {}, {"'' ist kein gültiger Gleitkommawert"}, "EEVA"},
+     {"'zwölf' ist kein gültiger Gleitkommawert."}, "EEVA"},
+    {"empty field", {{"EHP", ""}}, false, 20, 'S', {{"ESchaden", ""}}, {}, {"'' ist kein gültiger Gleitkommawert."}, "EEVA"},
     {"division by zero, limit kept", {{"EAgi", "5"}, {"EHitrate", "150"}}, false, 20, 'A',
-     {{"EHitrate", "100"}, {"ETrefferwahrscheinlichkeit", ""}}, {}, {"Gleitkommadivision durch Null"}, "EEVA"},
+     {{"EHitrate", "100"}, {"ETrefferwahrscheinlichkeit", ""}}, {}, {"Gleitkommadivision durch Null."}, "EEVA"},
 };
 
 Texts textsOf(const test::Form& form, const Texts& expected) {
@@ -103,7 +103,7 @@ TEST(HandlerFailureTest, anyExceptionIsReportedAndTheWindowGoesOn) {
     test::type(form, "EATK", "5000");
     SendMessageW(form.control("Button1"), BM_CLICK, 0, 0);
     form.pump();
-    EXPECT_EQ(form.record.errors, Strings{"anders"});
+    EXPECT_EQ(form.record.errors, Strings{"anders."});
     EXPECT_EQ(form.text("EATK"), "999");
     EXPECT_EQ(form.text("ESchaden"), "");
     SendMessageW(form.control("Button1"), BM_CLICK, 0, 0);

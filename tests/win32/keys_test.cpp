@@ -71,7 +71,7 @@ TEST_F(KeysTest, tabIntoAFieldSelectsItsText) {
 TEST_F(KeysTest, altLetterPressesItsButtonAndLeavesTheFocus) {
     focusOn("EEVA");
     pressKey(form, 'A', {VK_MENU});
-    EXPECT_EQ(form.record.errors, std::vector<std::string>{"Ungültige Gleitkommaoperation"});
+    EXPECT_EQ(form.record.errors, std::vector<std::string>{"Ungültige Gleitkommaoperation."});
     EXPECT_EQ(form.focusName(), "EEVA");
 
     form.setText("EATK", "120");

@@ -53,6 +53,8 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
 fs::path installFolder() { return knownFolder(FOLDERID_LocalAppData) / L"Programs" / productName; }
 fs::path installedProgram() { return installFolder() / L"Project1.exe"; }
 fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".lnk"); }
+// The second shortcut, which opens the series window.
+fs::path seriesShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Werteverlauf.lnk"; }
 
 // The names in a folder; none if there is no such folder.
 std::set<std::wstring> filesIn(const fs::path& folder) {
@@ -125,10 +127,15 @@ int entriesNamedForTheProduct() {
     return count;
 }
 
-// Where a shortcut leads.
-fs::path targetOf(const fs::path& link) {
+// Where a shortcut leads, and the arguments it gives.
+struct ShortcutTarget {
+    fs::path program;
+    std::wstring arguments;
+};
+
+ShortcutTarget targetOf(const fs::path& link) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    fs::path target;
+    ShortcutTarget target;
     IShellLinkW* shellLink = nullptr;
     IPersistFile* file = nullptr;
     if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -136,7 +143,9 @@ fs::path targetOf(const fs::path& link) {
         shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
         file->Load(link.c_str(), STGM_READ) == S_OK) {
         wchar_t path[MAX_PATH] = {};
-        if (shellLink->GetPath(path, MAX_PATH, nullptr, 0) == S_OK) target = path;
+        if (shellLink->GetPath(path, MAX_PATH, nullptr, 0) == S_OK) target.program = path;
+        wchar_t arguments[MAX_PATH] = {};
+        if (shellLink->GetArguments(arguments, MAX_PATH) == S_OK) target.arguments = arguments;
     }
     if (file) file->Release();
     if (shellLink) shellLink->Release();
@@ -245,9 +254,19 @@ TEST(Installed, filesAreInTheUsersProgramsFolderAlone) {
     }
 }
 
-TEST(Installed, oneShortcutLeadsToTheInstalledProgram) {
-    EXPECT_EQ(productFilesUnder(knownFolder(FOLDERID_Programs)), std::vector<fs::path>{shortcut()});
-    EXPECT_TRUE(samePath(targetOf(shortcut()), installedProgram())) << targetOf(shortcut());
+// The program's shortcut, and the series window's, which starts it with --verlauf.
+TEST(Installed, twoShortcutsLeadToTheInstalledProgram) {
+    const std::vector<fs::path> links = productFilesUnder(knownFolder(FOLDERID_Programs));
+    EXPECT_EQ(std::set<fs::path>(links.begin(), links.end()), (std::set<fs::path>{shortcut(), seriesShortcut()}));
+    const struct {
+        fs::path link;
+        const wchar_t* arguments;
+    } cases[] = {{shortcut(), L""}, {seriesShortcut(), L"--verlauf"}};
+    for (const auto& c : cases) {
+        const ShortcutTarget target = targetOf(c.link);
+        EXPECT_TRUE(samePath(target.program, installedProgram())) << target.program;
+        EXPECT_EQ(target.arguments, c.arguments) << c.link;
+    }
 }
 
 TEST(Installed, theUninstallEntryDescribesTheCopy) {
@@ -284,7 +303,15 @@ TEST(Installed, theUninstallEntryDescribesTheCopy) {
 
 TEST(Installed, hasThePlainReadMe) { expectPlainWindowsReadMe(installFolder() / L"Liesmich.txt"); }
 
-TEST(Installed, startsFromTheShortcutsTarget) { expectBoxesTitledProject1(inQuotes(targetOf(shortcut()))); }
+TEST(Installed, startsFromTheShortcutsTarget) { expectBoxesTitledProject1(inQuotes(targetOf(shortcut()).program)); }
+
+TEST(Installed, theSeriesShortcutOpensTheSeriesWindow) {
+    const ShortcutTarget target = targetOf(seriesShortcut());
+    test::StartedProgram program(inQuotes(target.program) + L" " + target.arguments);
+    const HWND window = program.waitForWindow();
+    ASSERT_TRUE(window) << "no window";
+    EXPECT_EQ(test::otherProgramText(window), L"Werteverlauf");
+}
 
 // Earlier versions installed the developers' README.txt; an install over
 // such a copy removes it.
@@ -305,6 +332,7 @@ protected:
         EXPECT_EQ(filesIn(installFolder()).size(), 4u);
         EXPECT_TRUE(readString(L"DisplayName"));
         EXPECT_TRUE(fs::exists(shortcut()));
+        EXPECT_TRUE(fs::exists(seriesShortcut()));
     }
     const std::wstring installer = inQuotes(environment(L"PACKAGE_INSTALLER"));
 
@@ -348,6 +376,7 @@ void uninstall() {
 
 void expectNoShortcutAndNoEntry() {
     EXPECT_FALSE(fs::exists(shortcut()));
+    EXPECT_FALSE(fs::exists(seriesShortcut()));
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, uninstallKey));
     EXPECT_EQ(entriesNamedForTheProduct(), 0);
 }

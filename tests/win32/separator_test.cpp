@@ -17,9 +17,9 @@ TEST_F(SeparatorTest, readingAndShowingFollowTheSettingAtOnce) {
         const char* hitChance;  // ETrefferwahrscheinlichkeit for 95/5/50/50
     } cases[] = {
         {L",", "12,5", "50", nullptr, "82,65"},
-        {L",", "12.5", "", "'12.5' ist kein gültiger Gleitkommawert", "82,65"},
+        {L",", "12.5", "", "'12.5' ist kein gültiger Gleitkommawert.", "82,65"},
         {L".", "12.5", "50", nullptr, "82.65"},
-        {L".", "12,5", "", "'12,5' ist kein gültiger Gleitkommawert", "82.65"},
+        {L".", "12,5", "", "'12,5' ist kein gültiger Gleitkommawert.", "82.65"},
         {L"\u066B", "12\u066B5", "50", nullptr, "82\u066B65"},  // the Arabic decimal separator, two UTF-8 bytes
         {L",.", "12,5", "50", nullptr, "82,65"},                // only the first character counts
     };

@@ -25,7 +25,7 @@ struct DialogRecord {
     std::vector<std::string> errors;
 };
 
-class RecordingDialogs final : public win32::Dialogs {
+class RecordingDialogs : public win32::Dialogs {
 public:
     explicit RecordingDialogs(DialogRecord& record) : record_(record) {}
     void showNotice(HWND, std::wstring_view text) override { record_.notices.push_back(win32::narrow(text)); }
@@ -55,6 +55,13 @@ bool pumpUntil(HWND window, Done done, std::chrono::milliseconds limit = std::ch
     return true;
 }
 
+// Brings a shown window to the front and waits until it is active with the
+// focus in it.
+inline bool becomesActive(HWND window) {
+    SetForegroundWindow(window);
+    return pumpUntil(window, [&] { return GetForegroundWindow() == window && GetFocus() != nullptr; });
+}
+
 inline std::string textOf(HWND control) { return win32::narrow(win32::windowText(control)); }
 
 inline void setTextOf(HWND control, std::string_view text) {
@@ -77,8 +84,7 @@ struct Form {
     // Shows the window and waits until it is active with the focus in it.
     [[nodiscard]] bool showActive() {
         window.show();
-        SetForegroundWindow(handle());
-        return pumpUntil(handle(), [&] { return GetForegroundWindow() == handle() && GetFocus() != nullptr; });
+        return becomesActive(handle());
     }
 
     // The name of the control with the focus, empty when none of them has it.
@@ -120,9 +126,10 @@ private:
 // One window for a suite of tests that leave it open, restarted before each
 // test: without a window manager Wine takes two seconds to take a window off
 // the screen.
-class SharedFormTest : public testing::Test {
+template <typename Window>
+class SharedWindowTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { shared_ = new Form; }
+    static void SetUpTestSuite() { shared_ = new Window; }
     static void TearDownTestSuite() {
         delete shared_;
         shared_ = nullptr;
@@ -132,11 +139,12 @@ protected:
         form.restart();
     }
 
-    Form& form = *shared_;
+    Window& form = *shared_;
 
 private:
-    static inline Form* shared_ = nullptr;
+    static inline Window* shared_ = nullptr;
 };
+using SharedFormTest = SharedWindowTest<Form>;
 
 // The user's decimal separator for as long as it lives, announced to the
 // window as the system announces a change; the old setting comes back after.

@@ -15,14 +15,16 @@ export async function launchBrowser(language = 'de') {
   });
 }
 
-// The window is ready for input: all 42 controls there, the headings set by
-// the window's creation handler, the focus in the first tab stop.
-export async function waitForWindow(page, timeout = 15000) {
+// The window is ready for input: all 42 controls there, the headings shown,
+// the focus in the first tab stop; and, unless `loaded` is false, the
+// program there to answer (the window no longer busy).
+export async function waitForWindow(page, timeout = 15000, loaded = true) {
   await page.waitForFunction(
-    (names) => names.every((n) => document.getElementById(n)) &&
+    (names, loaded) => names.every((n) => document.getElementById(n)) &&
       document.getElementById('Label7').textContent.trim() !== '' &&
-      document.activeElement?.id === 'EATK',
-    { timeout, polling: 20 }, controls.map((c) => c.name));
+      document.activeElement?.id === 'EATK' &&
+      (!loaded || !document.querySelector('[aria-busy="true"]')),
+    { timeout, polling: 20 }, controls.map((c) => c.name), loaded);
 }
 
 // A new tab showing the page, ready for input.

@@ -1,0 +1,241 @@
+#include "qt/series_options.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+#include "qt/Unit2.h"
+#include "qt/command_line.h"
+#include "qt/toolkit_options.h"
+#include "calc/series.h"
+#include "calc/series_table.h"
+#include "form/series_window.h"
+#include "form/text_rules.h"
+#include "rtl/failure.h"
+
+namespace qt {
+namespace {
+
+constexpr char windowOption[] = "verlauf";
+constexpr char csvOption[] = "csv";
+constexpr char fieldOption[] = "feld";
+constexpr char tickedOption[] = "elementresistenz";
+
+// The options holding the texts of the series' own fields, in their order.
+struct RangeOption {
+    const char* name;
+    std::string calc::SeriesInputs::*text;
+    const char* description;
+};
+const RangeOption rangeOptions[] = {
+    {"von", &calc::SeriesInputs::from, "Der Wert des Felds in der ersten Zeile."},
+    {"bis", &calc::SeriesInputs::to, "Der größte Wert, den es erreichen darf."},
+    {"schritt", &calc::SeriesInputs::step, "Um wie viel es von Zeile zu Zeile wächst."},
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The field's option and FELD value: its name without the "E", in lower
+// case ("EATK" gives "atk").
+QString optionName(calc::Field field) {
+    return QString::fromUtf8(calc::fieldName(field).substr(1)).toLower();
+}
+
+QString captionOf(calc::Field field) { return QString::fromStdString(calc::fieldCaption(field)); }
+
+void print(std::FILE* stream, const QString& line) { std::fputs(line.toLocal8Bit().constData(), stream); }
+
+// "atk, waffe, …, agi und eva", or with another word before the last.
+QString allowedFields(const char* lastJoint = " und ") {
+    QStringList names;
+    for (calc::Field field : calc::inputFields) names << optionName(field);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + text(lastJoint) + last;
+}
+
+std::optional<calc::Field> namedField(const QString& name) {
+    for (calc::Field field : calc::inputFields) {
+        if (optionName(field) == name.toLower()) return field;
+    }
+    return std::nullopt;
+}
+
+bool anyFieldOption(const QCommandLineParser& parser) {
+    if (parser.isSet(text(fieldOption)) || parser.isSet(text(tickedOption))) return true;
+    const auto set = [&](const QString& name) { return parser.isSet(name); };
+    for (const RangeOption& option : rangeOptions) {
+        if (set(text(option.name))) return true;
+    }
+    return std::any_of(calc::inputFields.begin(), calc::inputFields.end(),
+                       [&](calc::Field field) { return set(optionName(field)); });
+}
+
+bool rangeGiven(const QCommandLineParser& parser) {
+    return std::all_of(std::begin(rangeOptions), std::end(rangeOptions),
+                       [&](const RangeOption& option) { return parser.isSet(text(option.name)); });
+}
+
+// The options' texts over the inputs; the field to vary must be known.
+void applyOptions(const QCommandLineParser& parser, calc::SeriesInputs& inputs) {
+    if (parser.isSet(text(fieldOption))) inputs.varied = *namedField(parser.value(text(fieldOption)));
+    for (const RangeOption& option : rangeOptions) {
+        if (parser.isSet(text(option.name))) inputs.*option.text = parser.value(text(option.name)).toStdString();
+    }
+    for (calc::Field field : calc::inputFields) {
+        if (parser.isSet(optionName(field))) inputs.text(field) = parser.value(optionName(field)).toStdString();
+    }
+    if (parser.isSet(text(tickedOption))) inputs.elementResistanceTicked = true;
+}
+
+rtl::Separator localeSeparator() {
+    return rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
+}
+
+// The series as CSV on standard output, or its notice or failure on
+// standard error, as the window would show them.
+int writeCsv(const QCommandLineParser& parser, const QString& program) {
+    const rtl::Separator separator = localeSeparator();
+    calc::SeriesInputs inputs = calc::startingInputs(separator);
+    applyOptions(parser, inputs);
+    std::string problem;
+    try {
+        const calc::Series series = calc::computeSeries(inputs);
+        if (!series.notice) {
+            const std::string csv = calc::seriesCsv(series, separator, calc::ByteOrderMark::without);
+            std::fwrite(csv.data(), 1, csv.size(), stdout);
+            return exitDone;
+        }
+        problem = *series.notice;
+    } catch (const rtl::Failure& failure) {
+        problem = form::errorBoxText(failure.text());
+    }
+    print(stderr, QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(problem)));
+    return exitBadOption;
+}
+
+constexpr char unknownFieldText[] = "%1: unbekanntes Feld „%2“ für --feld; erlaubt sind %3.\n";
+constexpr char csvNeedsRangeText[] =
+    "%1: --csv braucht --feld, --von, --bis und --schritt; „%1 --help“ zeigt die Optionen.\n";
+constexpr char fieldsNeedSeriesText[] =
+    "%1: die Optionen der Felder gelten nur mit --csv oder --verlauf; „%1 --help“ zeigt die Optionen.\n";
+
+std::optional<QString> misuse(const QCommandLineParser& parser, const QString& program) {
+    const bool csv = parser.isSet(text(csvOption));
+    if (parser.isSet(text(fieldOption)) && !namedField(parser.value(text(fieldOption)))) {
+        return text(unknownFieldText).arg(program, parser.value(text(fieldOption)), allowedFields());
+    }
+    if (csv && !(parser.isSet(text(fieldOption)) && rangeGiven(parser))) return text(csvNeedsRangeText).arg(program);
+    if (!csv && !parser.isSet(text(windowOption)) && anyFieldOption(parser)) {
+        return text(fieldsNeedSeriesText).arg(program);
+    }
+    return std::nullopt;
+}
+
+// The help's lines: each option with its value's name and what it does.
+struct HelpLine {
+    QString option;
+    QString description;
+};
+
+std::vector<HelpLine> helpLines() {
+    std::vector<HelpLine> lines = {
+        {QStringLiteral("--verlauf"), text("Öffnet das Fenster „Werteverlauf“ statt des Hauptfensters.")},
+        {QStringLiteral("--csv"), text("Schreibt den Werteverlauf als CSV auf die Standardausgabe.")},
+        {QStringLiteral("--feld FELD"), text("Das Feld, das sich von Zeile zu Zeile ändert.")},
+    };
+    for (const RangeOption& option : rangeOptions) {
+        lines.push_back({QStringLiteral("--%1 TEXT").arg(text(option.name)), text(option.description)});
+    }
+    for (calc::Field field : calc::inputFields) {
+        lines.push_back({QStringLiteral("--%1 TEXT").arg(optionName(field)),
+                         text("Der Text im Feld „%1“.").arg(captionOf(field))});
+    }
+    lines.push_back({QStringLiteral("--elementresistenz"), text("Kreuzt „Elementresistenz?“ an.")});
+    return lines;
+}
+
+// %1 is the name the program was called by, %2 the list of fields.
+constexpr char helpHead[] =
+    "\n"
+    "Werteverlauf:\n"
+    "  %1 --verlauf [Feldoptionen]\n"
+    "  %1 --csv --feld FELD --von TEXT --bis TEXT\n"
+    "      --schritt TEXT [Feldoptionen]\n"
+    "FELD ist %2,\n"
+    "groß oder klein geschrieben.\n"
+    "Ein Eingabefeld ohne Option behält seinen Anfangstext. Zahlen werden mit dem\n"
+    "Dezimaltrennzeichen der Regionaleinstellungen gelesen und geschrieben\n"
+    "(LC_ALL, LC_NUMERIC, LANG).\n"
+    "\n";
+
+}  // namespace
+
+void addSeriesOptions(QCommandLineParser& parser) {
+    QList<QCommandLineOption> options = {
+        QCommandLineOption(text(windowOption)),
+        QCommandLineOption(text(csvOption)),
+        QCommandLineOption(text(fieldOption), QString(), QStringLiteral("FELD")),
+        QCommandLineOption(text(tickedOption)),
+    };
+    for (const RangeOption& option : rangeOptions) options << QCommandLineOption(text(option.name), QString(), QStringLiteral("TEXT"));
+    for (calc::Field field : calc::inputFields) options << QCommandLineOption(optionName(field), QString(), QStringLiteral("TEXT"));
+    for (QCommandLineOption& option : options) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString seriesHelpText(const QString& program) {
+    const std::vector<HelpLine> lines = helpLines();
+    qsizetype width = 0;
+    for (const HelpLine& line : lines) width = std::max(width, line.option.size());
+    QString help = text(helpHead).arg(program, allowedFields(" oder "));
+    for (const HelpLine& line : lines) {
+        help += QStringLiteral("  %1  %2\n").arg(line.option, -static_cast<int>(width)).arg(line.description);
+    }
+    return help;
+}
+
+std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const QString& program) {
+    if (const std::optional<QString> line = misuse(parser, program)) {
+        print(stderr, *line);
+        return exitBadOption;
+    }
+    if (parser.isSet(text(csvOption))) return writeCsv(parser, program);
+    return std::nullopt;
+}
+
+namespace {
+
+// Qt's options are the toolkit's even when it has left some in the list.
+bool parses(const QStringList& arguments, QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addSeriesOptions(parser);
+    addToolkitOptions(parser);
+    return parser.parse(arguments);
+}
+
+}  // namespace
+
+bool opensSeriesWindow(const QStringList& arguments) {
+    QCommandLineParser parser;
+    return parses(arguments, parser) && parser.isSet(text(windowOption));
+}
+
+void fillSeriesWindow(TForm2& window, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parses(arguments, parser);
+    calc::SeriesInputs inputs = window.inputs();
+    applyOptions(parser, inputs);
+    window.setInputs(inputs);
+    if (rangeGiven(parser)) {
+        auto* calculate = window.findChild<QPushButton*>(QString::fromUtf8(form::series::window.enterButton));
+        QTimer::singleShot(0, calculate, &QPushButton::click);
+    }
+}
+
+}  // namespace qt

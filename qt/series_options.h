@@ -1,0 +1,37 @@
+#pragma once
+// The command line's options for the series: --verlauf opens the series
+// window, --csv writes the series to standard output without a window, and
+// the options after them fill the fields (--feld, --von, --bis, --schritt,
+// one option per input field, --elementresistenz).
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class TForm2;
+
+namespace qt {
+
+// Adds the series options to the program's parser.
+void addSeriesOptions(QCommandLineParser& parser);
+
+// The help's section on them, for the program called by that name.
+QString seriesHelpText(const QString& program);
+
+// Answers the series options once the command line has parsed: with --csv
+// the series' CSV on standard output (exit 0) or its notice or failure on
+// standard error (exit 2); an unknown --feld, --csv without its range, or a
+// field option without --csv or --verlauf: a German line, exit 2. Nothing
+// when the program goes on. `program` is the name it was called by.
+std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const QString& program);
+
+// Whether the arguments left after the toolkit took its own ask for the
+// series window.
+bool opensSeriesWindow(const QStringList& arguments);
+
+// Fills the window's fields from the options; with --von, --bis and
+// --schritt all given, the window computes the series once it runs.
+void fillSeriesWindow(TForm2& window, const QStringList& arguments);
+
+}  // namespace qt

@@ -1,0 +1,43 @@
+#include "qt/series_table_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "qt/series_model.h"
+
+namespace qt {
+namespace {
+
+// Rows measured to fit the columns: about a screenful.
+constexpr int measuredRows = 60;
+
+}  // namespace
+
+SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(new SeriesModel(this)) {
+    setModel(model_);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab leaves the table for the next control
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setResizeContentsPrecision(measuredRows);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void SeriesTableView::fitColumns() {
+    resizeColumnsToContents();
+}
+
+void SeriesTableView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace qt

@@ -1,0 +1,19 @@
+#include "qt/window_look.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace qt {
+
+void applyWindowLook(QWidget& window, form::Rgb background, int fontPixels) {
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    QFont font(QString::fromLatin1(form::fontStandIn));
+    font.setPixelSize(fontPixels);
+    window.setFont(font);
+}
+
+}  // namespace qt

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The series on the command line, without a display: each case's environment
+# and arguments, its exit status, all it writes to standard output (\r\n for
+# CR LF) and the one line it writes to standard error.
+# Usage: series_command_line_test.sh PROGRAM
+set -euo pipefail
+program=$1
+
+name=${program##*/}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+header="Schläge,Reiner Schaden,Kritischer Schaden,Schaden mit Elementresistenz,Höchstmöglicher Schaden,Geringstmöglicher Schaden,absolute Trefferwahrscheinlichkeit,Hinweis"
+semicolons=${header//,/;}
+to_help="„$name --help“ zeigt die Optionen."
+typical="--atk 120 --waffe 30 --hp 500"
+
+# The separator follows LC_ALL, else LC_NUMERIC, else LANG.
+# environment | arguments | exit status | standard output | standard error
+while IFS='|' read -r environment arguments status stdout stderr; do
+  read -ra words <<<"$arguments"
+  read -ra settings <<<"$environment"
+  actual=0
+  timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_ALL -u LC_NUMERIC "${settings[@]}" \
+      "$program" "${words[@]}" >"$out/stdout" 2>"$out/stderr" || actual=$?
+  case=" ${environment:+$environment }$name $arguments"
+  [ "$actual" = "$status" ] || fail "$case: exit status $actual, expected $status"
+  printf '%b' "$stdout" >"$out/expected"
+  cmp -s "$out/stdout" "$out/expected" || fail "$case: standard output differs: $(diff <(cat -A "$out/expected") <(cat -A "$out/stdout") | head -n 6)"
+  [ "$(cat "$out/stderr")" = "$stderr" ] || fail "$case: standard error '$(cat "$out/stderr")', expected '$stderr'"
+done <<CASES
+LC_ALL=C|--csv --feld def --von 0 --bis 200 --schritt 100 $typical --dex 60 --agi 40|0|DEF,$header\r\n0,1,600,1200,600,720,480,85.18,\r\n100,2,400,800,400,480,320,85.18,\r\n200,3,200,400,200,240,160,85.18,\r\n|
+LC_ALL=de_DE.UTF-8|--csv --feld EVA --von 0 --bis 1 --schritt 0,5 --dex 60 --agi 40|0|Ausweichrate (EVA);$semicolons\r\n0;;0;0;0;0;0;89,93;\r\n0,5;;0;0;0;0;0;89,46;\r\n1;;0;0;0;0;0;88,98;\r\n|
+LANG=de_DE.UTF-8|--csv --feld eva --von 0,5 --bis 0,5 --schritt 1 --dex 60 --agi 40|0|Ausweichrate (EVA);$semicolons\r\n0,5;;0;0;0;0;0;89,46;\r\n|
+LANG=C LC_NUMERIC=de_DE.UTF-8|--csv --feld HitRate --von -5 --bis 5 --schritt 5 --dex 1|0|Hit-Rate (Waffe);$semicolons\r\n-5;;0;0;0;0;0;Unbesiegbar!;Die Agilität des Verteidigers ist zu hoch!\r\n0;;0;0;0;0;0;0,00;\r\n5;;0;0;0;0;0;4,75;\r\n|
+LC_ALL=de_DE.UTF-8 LC_NUMERIC=C|--csv --feld atk --von 0,5 --bis 1 --schritt 1|0|ATK;$semicolons\r\n0,5;;2;4;2;2;2;;Ungültige Gleitkommaoperation.\r\n|
+LC_ALL=C|--csv --feld def --von 300 --bis 300 --schritt 1 $typical --element 150 --elementresistenz|0|DEF,$header\r\n300,Unbesiegbar!,0,0,0,0,0,,"Die Verteidigung des Verteidigers ist zu hoch, die Attacke richtet keinen Schaden an! / Ungültige Gleitkommaoperation."\r\n|
+LC_ALL=C|--csv --feld hp --von 0 --bis 1 --schritt 1 --atk x|0|HP,$header\r\n0,,,,,,,,'x' ist kein gültiger Gleitkommawert. / Ungültige Gleitkommaoperation.\r\n1,,,,,,,,'x' ist kein gültiger Gleitkommawert. / Ungültige Gleitkommaoperation.\r\n|
+LC_ALL=C|--csv --feld def --von abc --bis 1 --schritt 1|2||$name: 'abc' ist kein gültiger Gleitkommawert.
+LC_ALL=de_DE.UTF-8|--csv --feld def --von 0 --bis 1.5 --schritt 1|2||$name: '1.5' ist kein gültiger Gleitkommawert.
+LC_ALL=C|--csv --feld def --von 0 --bis 1E400 --schritt 1|2||$name: Gleitkommaüberlauf.
+LC_ALL=C|--csv --feld def --von 5 --bis 1 --schritt 1|2||$name: „von“ darf nicht größer als „bis“ sein.
+LC_ALL=C|--csv --feld def --von 0 --bis 1 --schritt 0|2||$name: „Schritt“ muss größer als 0 sein.
+LC_ALL=C|--csv --feld def --von 0 --bis 1000 --schritt 0.5|2||$name: Höchstens 1000 Zeilen sind möglich: Bitte einen größeren Schritt oder einen kleineren Bereich wählen.
+LC_ALL=C|--csv --feld kraft --von 0 --bis 1 --schritt 1|2||$name: unbekanntes Feld „kraft“ für --feld; erlaubt sind atk, waffe, element, dex, hitrate, def, hp, agi und eva.
+LC_ALL=C|--verlauf --feld ATK2|2||$name: unbekanntes Feld „ATK2“ für --feld; erlaubt sind atk, waffe, element, dex, hitrate, def, hp, agi und eva.
+LC_ALL=C|--csv --feld def --von 0 --bis 1|2||$name: --csv braucht --feld, --von, --bis und --schritt; $to_help
+LC_ALL=C|--csv --von 0 --bis 1 --schritt 1|2||$name: --csv braucht --feld, --von, --bis und --schritt; $to_help
+LC_ALL=C|--atk 5|2||$name: die Optionen der Felder gelten nur mit --csv oder --verlauf; $to_help
+LC_ALL=C|--csv --feld def --von 0 --bis 1 --schritt|2||$name: der Option „--schritt“ fehlt ihr Wert; $to_help
+CASES
+
+[ "$failures" -eq 0 ] || exit 1
+echo "series on the command line: CSV on standard output, notices and failures on standard error, as expected"

@@ -1,0 +1,78 @@
+#pragma once
+// The series window with recording boxes and a save dialog that answers with
+// a given path, and small helpers for finding its controls and typing.
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include "qt/Unit2.h"
+#include "qt/chart_view.h"
+#include "qt/save_dialog.h"
+#include "qt/series_model.h"
+#include "qt/series_table_view.h"
+#include "form_fixture.h"
+
+namespace test {
+
+// Answers each question for a path with `path` (empty: cancelled) and counts them.
+struct SaveRecord {
+    QString path;
+    int asked = 0;
+};
+
+class AnsweringSaveDialog final : public qt::SaveDialog {
+public:
+    explicit AnsweringSaveDialog(SaveRecord& record) : record_(record) {}
+    QString askPath(QWidget&) override {
+        ++record_.asked;
+        return record_.path;
+    }
+
+private:
+    SaveRecord& record_;
+};
+
+using Texts = QMap<QString, QString>;
+
+struct SeriesForm {
+    SeriesForm()
+        : window(std::make_unique<RecordingDialogs>(record), std::make_unique<AnsweringSaveDialog>(save)) {}
+
+    template <typename T = QWidget>
+    T* find(const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
+    qt::SeriesTableView& table() { return *find<qt::SeriesTableView>("SGVerlauf"); }
+    qt::SeriesModel& model() { return table().series(); }
+    qt::ChartView& chart() { return *find<qt::ChartView>("PBVerlauf"); }
+
+    // Puts each text into its field as typed.
+    void type(const Texts& texts) {
+        for (auto it = texts.begin(); it != texts.end(); ++it) edit(qPrintable(it.key()))->setText(it.value());
+    }
+    // Chooses the field to vary by its control name ("EDEF").
+    void vary(const char* field) {
+        auto* list = find<QComboBox>("DDFeld");
+        list->setCurrentIndex(list->findData(QString::fromLatin1(field)));
+    }
+    void pressBerechnen() { QTest::mouseClick(find("Button1"), Qt::LeftButton); }
+
+    [[nodiscard]] bool showActive() {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    DialogRecord record;
+    SaveRecord save;
+    TForm2 window;
+};
+
+}  // namespace test

@@ -1,0 +1,22 @@
+#pragma once
+// Saving a file the user chose: the system's save dialog, and writing the
+// file so that an existing one is either replaced whole or left as it was.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+// The system's save dialog with the series window's title, file types and
+// suggested name (form/series_file.h); it asks before overwriting a file.
+std::optional<std::wstring> askSavePath(HWND owner);
+
+// Writes `bytes` to a new file beside `path`, then puts it in place of
+// `path` in one step. A failure leaves an existing file at `path` untouched
+// and no new file behind; it leaves as rtl::Failure with the German text that
+// names the path.
+void writeWholeFile(const std::wstring& path, std::string_view bytes);
+
+}  // namespace win32
