@@ -14,7 +14,7 @@
 // - a press: from the page getting the key event to the last field the press
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
-// - the site's size: at most 400 kB.
+// - the site's size (two pages, one module): at most 640 kB.
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -125,7 +125,7 @@ try {
                 ` ${median(delivered).toFixed(2)} ms after the key's time stamp`);
   }
   const bytes = await folderBytes(process.env.WEB_SITE);
-  console.log(`site: ${bytes} bytes (${(bytes / 1000).toFixed(1)} kB; target at most 400 kB)`);
+  console.log(`site: ${bytes} bytes (${(bytes / 1000).toFixed(1)} kB; target at most 640 kB)`);
 } finally {
   await browser.close();
   await site.stop();

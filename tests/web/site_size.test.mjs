@@ -1,6 +1,11 @@
-// Everything the page loads, its service worker's cache included, is at
-// most 400 kB uncompressed: the built folder, and the files the server
-// answers a first visit with, each counted once.
+// Everything the site loads, its service worker's cache included, is at
+// most 640 kB uncompressed: the built folder, and the files the server
+// answers a first visit with, each counted once. The site holds two pages,
+// the main window's and the series window's, and one module for both: the
+// series window's table, chart geometry and SVG drawing grew the module from
+// about 200 kB to 380 kB (no stream, locale or format library in it; the
+// growth is the code itself, with the exceptions' and Asyncify's glue around
+// every call that may throw or wait), and the whole site measured 577 kB.
 import assert from 'node:assert/strict';
 import { after, it } from 'node:test';
 
@@ -9,12 +14,12 @@ import { siteFolder } from './lib/description.mjs';
 import { folderBytes } from './lib/site_server.mjs';
 import { servedInBrowser } from './lib/site_session.mjs';
 
-const limit = 400 * 1000;
+const limit = 640 * 1000;
 
 let site;
 after(async () => { await site?.close(); });
 
-it('the site and a first visit stay within 400 kB', { timeout: 60000 }, async () => {
+it('the site and a first visit stay within 640 kB', { timeout: 60000 }, async () => {
   const onDisk = await folderBytes(siteFolder);
   site = await servedInBrowser();
   const page = await openWindow(site.browser, site.server.origin);
