@@ -73,9 +73,12 @@ bool flag(val event, const char* name) { return event[name].as<bool>(); }
 
 std::string pixels(double value) { return std::to_string(value) + "px"; }
 
+// The layout viewport's size, which a phone's browser keeps at the screen's
+// width (the window's inner size grows with what overflows it).
 void fitWindow(val frame) {
-    const double width = val::global("innerWidth").as<double>();
-    const double height = val::global("innerHeight").as<double>();
+    const val root = web::document()["documentElement"];
+    const double width = root["clientWidth"].as<double>();
+    const double height = root["clientHeight"].as<double>();
     const double scale = std::min(1.0, width / series::window.minimumWidth);
     val style = frame["style"];
     const bool scaled = scale < 1;

@@ -104,6 +104,17 @@ std::string acceleratedCaption(std::string_view caption) {
            escaped(caption.substr(mark + 2));
 }
 
+// The box at the left edge of the rectangle, centred in its height; the
+// caption over the whole rectangle, padded past the box (web/page.css).
+std::string checkBoxMarkup(std::string_view name, std::string_view caption, const form::Rect& r) {
+    const int top = r.top + (r.height - checkBoxSize) / 2;
+    return "<input type=\"checkbox\"" + attribute("id", name) + " class=\"check\"" +
+           attribute("style", position(r.left, top) + ";width:" + px(checkBoxSize) + ";height:" + px(checkBoxSize)) +
+           "><label" + attribute("for", name) + " class=\"check-caption\"" +
+           attribute("style", position(r.left, r.top) + ";width:" + px(r.width) + ";height:" + px(r.height)) + ">" +
+           escaped(caption) + "</label>";
+}
+
 namespace {
 
 std::string button(const Control& control) {
@@ -119,11 +130,7 @@ std::string button(const Control& control) {
 // control's rectangle, centred in its height; its caption fills the rectangle
 // beside the box (the page's style, web/page.css).
 std::string checkBox(const Control& control) {
-    const int top = control.top + (control.height - checkBoxSize) / 2;
-    return "<input type=\"checkbox\"" + attribute("id", control.name) + " class=\"check\"" +
-           attribute("style", position(control.left, top) + ";width:" + px(checkBoxSize) + ";height:" + px(checkBoxSize)) +
-           ">" + "<label" + attribute("for", control.name) + " class=\"check-caption\"" + placed(control) + ">" +
-           escaped(control.caption) + "</label>";
+    return checkBoxMarkup(control.name, control.caption, {control.left, control.top, control.width, control.height});
 }
 
 std::string controlMarkup(const Control& control) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "form/layout.h"
+#include "form/placement.h"
 
 namespace web {
 
@@ -20,6 +21,10 @@ std::string px(int pixels);
 std::string attribute(std::string_view name, std::string_view value);
 std::string acceleratedCaption(std::string_view caption);
 std::string clientLook(form::Rgb background, const char* fontFamily, int fontPixels);
+
+// A check box of that name and caption in the rectangle: the browser's own
+// box at its left edge, centred in its height, the caption beside it.
+std::string checkBoxMarkup(std::string_view name, std::string_view caption, const form::Rect& rect);
 
 // The panel: a frame with the title bar and the client area at its designed
 // size, colour and font, holding the 42 controls at their layout positions

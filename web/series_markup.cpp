@@ -53,12 +53,8 @@ std::string button(const Control& c) {
            "</button>";
 }
 
-// As in the main window: the box drawn at the control's left edge, its
-// caption over the rest (web/page.css).
-std::string checkBox(const Control& c) {
-    return "<input type=\"checkbox\"" + attribute("id", c.name) + " class=\"check\"" + placed(c) + "><label" +
-           attribute("for", c.name) + " class=\"check-caption\"" + placed(c) + ">" + escaped(c.caption) + "</label>";
-}
+// As in the main window (web/markup.h).
+std::string checkBox(const Control& c) { return checkBoxMarkup(c.name, c.caption, {c.left, c.top, c.width, c.height}); }
 
 calc::Field startingField() {
     const std::string_view name = form::series::choices[form::series::startingChoice].field;

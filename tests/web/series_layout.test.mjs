@@ -26,8 +26,13 @@ function readElements(client, names) {
   const area = document.getElementById(client);
   const origin = area.getBoundingClientRect();
   const scale = origin.width / area.offsetWidth;
+  // A check box's control is the box and its caption together, as in the
+  // main window.
   const read = (e) => {
-    const r = e.getBoundingClientRect();
+    const parts = [e, ...(e.type === 'checkbox' ? e.labels : [])].map((p) => p.getBoundingClientRect());
+    const left = Math.min(...parts.map((p) => p.left)), top = Math.min(...parts.map((p) => p.top));
+    const r = { left, top, width: Math.max(...parts.map((p) => p.right)) - left,
+                height: Math.max(...parts.map((p) => p.bottom)) - top };
     return {
       tag: e.tagName + (e.tagName === 'INPUT' ? ` ${e.type}` : ''),
       left: (r.left - origin.left) / scale, top: (r.top - origin.top) / scale,
