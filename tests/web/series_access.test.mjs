@@ -1,9 +1,10 @@
 // The series page keeps the site's rules for every reader and every screen:
 // the shared head (description, theme colour, manifest), the fields asking
-// for the keyboard with digits, no tabindex above 0; axe-core finds no
-// violation with the window and with the error box, on a wide screen and on
-// a phone; in the system's high contrast every control is drawn; presses made
-// while the module loads are answered once it is there, each once.
+// for the keyboard with digits, the tab order the document's, no tabindex
+// above 0; axe-core finds no violation with the window and with the error
+// box, on a wide screen and on a phone; in the system's high contrast every
+// control is drawn; presses made while the module loads are answered once it
+// is there, each once.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
@@ -69,13 +70,15 @@ it('presses made while the module loads are answered once it is there, each once
 });
 
 describe('the series page\'s document', () => {
-  it('has the site\'s head, decimal keyboards on its fields and no tabindex above 0', async () => {
+  it('has the site\'s head, decimal keyboards on its fields, its tab stops in document order, none above 0', async () => {
     const page = await open();
     const found = await page.evaluate(() => ({
       head: ['description', 'theme-color'].map((n) => document.querySelector(`meta[name="${n}"]`)?.content ?? ''),
       manifest: document.querySelector('link[rel="manifest"]')?.getAttribute('href'),
       keyboards: [...document.querySelectorAll('input[type="text"]')].map((e) => [e.id, e.inputMode]),
       positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).map((e) => e.id),
+      order: [...document.querySelectorAll('input, button, select, textarea, a[href], [tabindex]')]
+        .filter((e) => e.tabIndex >= 0).map((e) => e.id),
     }));
     await page.close();
     assert.ok(found.head.every((content) => content !== ''), 'a meta element missing');
@@ -83,6 +86,7 @@ describe('the series page\'s document', () => {
     const fields = seriesDescription.controls.filter((c) => c.kind === 'edit').map((c) => [c.name, 'decimal']);
     assert.deepEqual(found.keyboards, fields);
     assert.deepEqual(found.positive, []);
+    assert.deepEqual(found.order, seriesDescription.tabStops);
   });
 });
 
