@@ -26,6 +26,10 @@ namespace series = form::series;
 
 namespace {
 
+// The rows laid out with the table at once: more than its box shows on any
+// screen; the rest follow as it is scrolled.
+constexpr std::size_t rowsAtOnce = 60;
+
 // The download's name; the browser asks where to keep it or keeps it in the
 // user's folder for downloads.
 constexpr const char* csvFile = "Werteverlauf.csv";
@@ -141,6 +145,7 @@ void TForm2::connectHandlers() {
     keys_.listen();
     web::listen(web::document(), "keydown", [this](val event) { onKeyDown(event); }, true);
     web::listen(val::global(), "resize", [this](val) { FormResize(); });
+    web::listen(web::elementById(tableName()), "scroll", [this](val) { showRowsInView(); });
     web::listen(val::global(), "languagechange", [this](val) { separator_ = web::browserDecimalSeparator(); });
 }
 
@@ -207,6 +212,7 @@ void TForm2::FormResize() {
     place(web::elementById(tableName()), regions_.table);
     place(web::elementById(chartName()), regions_.chart);
     drawChart();
+    showRowsInView();
 }
 
 calc::SeriesInputs TForm2::inputs() const {
@@ -242,13 +248,42 @@ void TForm2::Button2Click() {
 
 void TForm2::Button3Click() { download(calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with), csvFile); }
 
-// The rows are parsed as one fragment and put in at once.
+// The rows are parsed as one fragment and put in at once. Laying out a
+// thousand rows takes the browser longer than all the rest of a press, so
+// only those that fit the table's box at the top are laid out at once; the
+// others stand in the document hidden, with their room kept below, and are
+// shown as the table scrolls to them.
 void TForm2::showTable() {
     const val table = web::elementById(tableName());
     table.call<val>("querySelector", std::string("thead")).set("innerHTML", web::seriesHeaderMarkup(series_.varied));
+    rowsShown_ = std::min(series_.rows.size(), rowsAtOnce);
     val rows = web::document().call<val>("createElement", std::string("template"));
-    rows.set("innerHTML", web::seriesRowsMarkup(series_));
-    table.call<val>("querySelector", std::string("tbody")).call<void>("replaceChildren", rows["content"]);
+    rows.set("innerHTML", web::seriesRowsMarkup(series_, rowsShown_));
+    const val body = table.call<val>("querySelector", std::string("tbody"));
+    body.call<void>("replaceChildren", rows["content"]);
+    const val first = body["firstElementChild"];
+    if (!first.isNull()) rowHeight_ = first.call<val>("getBoundingClientRect")["height"].as<double>();
+    keepRoomForHiddenRows(table);
+    showRowsInView();
+}
+
+// Shows the hidden rows down to a screenful below what the table's box shows.
+void TForm2::showRowsInView() {
+    if (rowsShown_ >= series_.rows.size() || rowHeight_ <= 0) return;
+    const val box = web::elementById(tableName());
+    const double bottom = box["scrollTop"].as<double>() + 2 * box["clientHeight"].as<double>();
+    const auto wanted = std::min(series_.rows.size(), static_cast<std::size_t>(bottom / rowHeight_) + 1);
+    if (wanted <= rowsShown_) return;
+    const val rows = box.call<val>("querySelector", std::string("tbody"))["rows"];
+    for (std::size_t r = rowsShown_; r < wanted; ++r) rows[r].call<void>("removeAttribute", std::string("hidden"));
+    rowsShown_ = wanted;
+    keepRoomForHiddenRows(box);
+}
+
+// The table's box scrolls as far as all rows would reach.
+void TForm2::keepRoomForHiddenRows(const val& box) const {
+    const double room = static_cast<double>(series_.rows.size() - rowsShown_) * rowHeight_;
+    box.call<val>("querySelector", std::string("table"))["style"].set("marginBottom", std::to_string(room) + "px");
 }
 
 void TForm2::drawChart() {

@@ -44,6 +44,8 @@ private:
     void onKeyDown(emscripten::val event);
     calc::SeriesInputs inputs() const;
     [[gnu::noinline]] void showTable();
+    void showRowsInView();
+    void keepRoomForHiddenRows(const emscripten::val& box) const;
     [[gnu::noinline]] void drawChart();
 
     std::unique_ptr<web::Dialogs> dialogs_;
@@ -52,4 +54,6 @@ private:
     calc::Series series_;
     rtl::Separator separator_;
     form::series::Regions regions_{};
+    std::size_t rowsShown_ = 0;  // the rows laid out, from the first; the rest are hidden until scrolled to
+    double rowHeight_ = 0;
 };

@@ -121,12 +121,12 @@ std::string seriesHeaderMarkup(calc::Field varied) {
     return out + "</tr>";
 }
 
-std::string seriesRowsMarkup(const calc::Series& series) {
+std::string seriesRowsMarkup(const calc::Series& series, std::size_t shown) {
     std::string out;
     out.reserve(series.rows.size() * 200);
-    for (const calc::SeriesRow& row : series.rows) {
-        const calc::SeriesTableRow cells = calc::seriesCells(row);
-        out += "<tr>";
+    for (std::size_t r = 0; r < series.rows.size(); ++r) {
+        const calc::SeriesTableRow cells = calc::seriesCells(series.rows[r]);
+        out += r < shown ? "<tr>" : "<tr hidden>";
         for (std::size_t i = 0; i < cells.size(); ++i) out += "<td" + cellClass(i) + ">" + escaped(cells[i]) + "</td>";
         out += "</tr>";
     }

@@ -21,6 +21,8 @@ std::string seriesHeaderMarkup(calc::Field varied);
 
 // The table's rows, every cell's text shown literally, the numbers' cells
 // marked for right alignment.
-std::string seriesRowsMarkup(const calc::Series& series);
+// Rows from `shown` on carry `hidden`: the page lays out only what can be
+// seen and shows the rest as the table is scrolled to them.
+std::string seriesRowsMarkup(const calc::Series& series, std::size_t shown);
 
 }  // namespace web
