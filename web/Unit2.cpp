@@ -257,6 +257,8 @@ void TForm2::showTable() {
     const val table = web::elementById(tableName());
     table.call<val>("querySelector", std::string("thead")).set("innerHTML", web::seriesHeaderMarkup(series_.varied));
     rowsShown_ = std::min(series_.rows.size(), rowsAtOnce);
+    table.call<val>("querySelector", std::string("table"))
+        .call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(series_.rows.size() + 1));
     val rows = web::document().call<val>("createElement", std::string("template"));
     rows.set("innerHTML", web::seriesRowsMarkup(series_, rowsShown_));
     const val body = table.call<val>("querySelector", std::string("tbody"));

@@ -126,7 +126,9 @@ std::string seriesRowsMarkup(const calc::Series& series, std::size_t shown) {
     out.reserve(series.rows.size() * 200);
     for (std::size_t r = 0; r < series.rows.size(); ++r) {
         const calc::SeriesTableRow cells = calc::seriesCells(series.rows[r]);
-        out += r < shown ? "<tr>" : "<tr hidden>";
+        // Its place among all rows, the header first, for screen readers,
+        // which do not see the hidden ones.
+        out += "<tr aria-rowindex=\"" + std::to_string(r + 2) + (r < shown ? "\">" : "\" hidden>");
         for (std::size_t i = 0; i < cells.size(); ++i) out += "<td" + cellClass(i) + ">" + escaped(cells[i]) + "</td>";
         out += "</tr>";
     }
