@@ -1,7 +1,6 @@
 #include "web/Unit1.h"
 
 #include <string>
-#include <vector>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
@@ -11,9 +10,7 @@
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
-#include "web/handler_entry.h"
 #include "web/message_box.h"
-#include "web/page_start.h"
 #include "web/touch.h"
 
 using emscripten::val;
@@ -25,67 +22,18 @@ namespace {
 constexpr const char* endedText =
     "Das Programm ist beendet. Um es wieder zu starten, laden Sie die Seite neu.";
 
-std::u16string utf16(std::string_view text) { return val(std::string(text)).as<std::u16string>(); }
-
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<web::Dialogs> dialogs)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>()),
-      keys_([this](std::string_view button) { press(button); },
-            [this] { return !web::handlerRunning() && !ended_; }) {
+    : web::PageWindow(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(), web::mainWindowKeys()) {
     FormCreate();
-    // The page's start script has put the focus in the first tab stop, and
-    // the user may have moved it since.
-    if (web::document()["activeElement"] == web::document()["body"]) web::focusEntered(field(calc::Field::EATK));
-    // Once started, from an event of its own: a handler that waits for a box
-    // returns to the browser through the program's entry from that event.
-    // Until the handlers listen, the start script keeps the presses.
-    web::afterStart([this] {
-        connectHandlers();
-        early_ = web::takeEarlyPresses();
-        pressEarly();
-    });
+    start(web::clicksOf(*this, form::clicks<TForm1>));
     web::afterStart([this] { readDecimalSeparator(); });
 }
 
-void TForm1::connectHandlers() {
-    for (const form::ClickHandler<TForm1>& click : form::clicks<TForm1>) {
-        web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
-    }
-    keys_.listen();
+void TForm1::listenToOwnEvents() {
     web::watchTouch();
     web::listen(val::global(), "languagechange", [this](val) { readDecimalSeparator(); });
-}
-
-void TForm1::press(std::string_view button) {
-    if (const auto handler = form::handlerFor(form::clicks<TForm1>, button)) {
-        web::runHandler([this, handler] {
-            runReportingFailures(handler);
-            if (!early_.empty()) web::afterStart([this] { pressEarly(); });
-        });
-    }
-}
-
-// The presses made while the program loaded, each answered once, in their
-// order; one that opens a box holds the rest until its handler has ended.
-void TForm1::pressEarly() {
-    while (!early_.empty() && !web::handlerRunning() && !ended_) {
-        const val early = early_.front();
-        early_.erase(early_.begin());
-        if (early["button"].isString()) {
-            press(early["button"].as<std::string>());
-        } else {
-            keys_.press(early);
-        }
-    }
-}
-
-// A failure ends the handler where it happens, the error box reports it and
-// the window goes on.
-void TForm1::runReportingFailures(void (TForm1::*handler)()) {
-    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
-        dialogs_->showError(utf16(*boxText));
-    }
 }
 
 void TForm1::FormCreate() {
@@ -139,4 +87,4 @@ bool TForm1::elementResistanceTicked() const {
 // replaces it; after a press by touch the on-screen keyboard stays down.
 void TForm1::focus(calc::Field which) { web::focusWithoutKeyboard(field(which)); }
 
-void TForm1::showNotice(std::string_view text) { dialogs_->showNotice(utf16(text)); }
+void TForm1::showNotice(std::string_view text) { dialogs().showNotice(web::utf16(text)); }

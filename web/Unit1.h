@@ -3,7 +3,6 @@
 // handlers, and the operations the calculations use on it.
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string_view>
 
 #include <emscripten/val.h>
@@ -11,9 +10,9 @@
 #include "calc/window.h"
 #include "rtl/random.h"
 #include "web/dialogs.h"
-#include "web/keys.h"
+#include "web/page_window.h"
 
-class TForm1 final : public calc::Window {
+class TForm1 final : public calc::Window, public web::PageWindow {
 public:
     // Attaches the window to the page's elements (web/markup.h), runs
     // FormCreate, puts the focus in the first tab stop unless the page's
@@ -37,19 +36,14 @@ public:
     void Button3Click();
 
 private:
-    void connectHandlers();
-    void press(std::string_view button);
-    void pressEarly();
-    void runReportingFailures(void (TForm1::*handler)());
+    bool takesPresses() const override { return !ended_; }
+    void listenToOwnEvents() override;
     void readDecimalSeparator();
     void showEnded();
 
     emscripten::val field(calc::Field field) const;
 
-    std::unique_ptr<web::Dialogs> dialogs_;
-    web::WindowKeys keys_;
     std::unique_ptr<rtl::RandomSource> random_;
-    std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
     mutable std::optional<rtl::Separator> separator_;
     bool ended_ = false;
 };

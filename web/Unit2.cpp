@@ -18,7 +18,6 @@
 #include "web/events.h"
 #include "web/handler_entry.h"
 #include "web/message_box.h"
-#include "web/page_start.h"
 #include "web/series_markup.h"
 
 using emscripten::val;
@@ -38,16 +37,6 @@ constexpr const char* csvType = "text/csv;charset=utf-8";
 const char* tableName() { return series::control("SGVerlauf").name; }
 const char* chartName() { return series::control("PBVerlauf").name; }
 
-web::KeyTable seriesKeys() {
-    web::KeyTable table;
-    for (const series::Control* stop : series::tabStops()) table.stops.push_back(stop->name);
-    table.buttonFor = [](char letter) -> const char* {
-        const series::Control* button = series::buttonForAccelerator(static_cast<unsigned char>(letter));
-        return button ? button->name : nullptr;
-    };
-    return table;
-}
-
 calc::Field inputNamed(std::string_view name) {
     for (const calc::Field field : calc::inputFields) {
         if (calc::fieldName(field) == name) return field;
@@ -56,8 +45,6 @@ calc::Field inputNamed(std::string_view name) {
 }
 
 std::string valueOf(std::string_view id) { return web::elementById(id)["value"].as<std::string>(); }
-
-std::u16string utf16(std::string_view text) { return val(std::string(text)).as<std::u16string>(); }
 
 void place(val element, const form::Rect& r) {
     val style = element["style"];
@@ -119,30 +106,15 @@ void download(const std::string& bytes, const char* name) {
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
-      keys_([this](std::string_view button) { press(button); }, [] { return !web::handlerRunning(); }, seriesKeys()),
+    : web::PageWindow(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage),
+                      web::seriesWindowKeys()),
       separator_(web::browserDecimalSeparator()) {
     series_.varied = inputNamed(series::choices[series::startingChoice].field);
     FormCreate();
-    // The page's start script has put the focus in the first tab stop, and
-    // the user may have moved it since.
-    if (web::document()["activeElement"] == web::document()["body"]) {
-        web::focusEntered(web::elementById(series::tabStops()[0]->name));
-    }
-    // As in the main window: the handlers listen from an event of the
-    // program's own, and take the presses the start script kept meanwhile.
-    web::afterStart([this] {
-        connectHandlers();
-        early_ = web::takeEarlyPresses();
-        pressEarly();
-    });
+    start(web::clicksOf(*this, series::clicks<TForm2>));
 }
 
-void TForm2::connectHandlers() {
-    for (const form::ClickHandler<TForm2>& click : series::clicks<TForm2>) {
-        web::listen(web::elementById(click.button), "click", [this, name = click.button](val) { press(name); });
-    }
-    keys_.listen();
+void TForm2::listenToOwnEvents() {
     web::listen(web::document(), "keydown", [this](val event) { onKeyDown(event); }, true);
     web::listen(val::global(), "resize", [this](val) { FormResize(); });
     web::listen(web::elementById(tableName()), "scroll", [this](val) { showRowsInView(); });
@@ -166,37 +138,6 @@ void TForm2::onKeyDown(val event) {
     event.call<void>("preventDefault");
     event.call<void>("stopPropagation");
     press(button);
-}
-
-void TForm2::press(std::string_view button) {
-    if (const auto handler = form::handlerFor(series::clicks<TForm2>, button)) {
-        web::runHandler([this, handler] {
-            runReportingFailures(handler);
-            if (!early_.empty()) web::afterStart([this] { pressEarly(); });
-        });
-    }
-}
-
-// The presses made while the program loaded, each answered once, in their
-// order; one that opens a box holds the rest until its handler has ended.
-void TForm2::pressEarly() {
-    while (!early_.empty() && !web::handlerRunning()) {
-        const val early = early_.front();
-        early_.erase(early_.begin());
-        if (early["button"].isString()) {
-            press(early["button"].as<std::string>());
-        } else {
-            keys_.press(early);
-        }
-    }
-}
-
-// As in the main window: a failure ends the handler where it happens, the
-// error box reports it and the window goes on.
-void TForm2::runReportingFailures(void (TForm2::*handler)()) {
-    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
-        dialogs_->showError(utf16(*boxText));
-    }
 }
 
 void TForm2::FormCreate() { FormResize(); }
@@ -229,7 +170,7 @@ calc::SeriesInputs TForm2::inputs() const {
 // A notice or a failure leaves the table and the chart as they were.
 void TForm2::Button1Click() {
     if (const std::optional<std::string> notice = computeSeries()) {
-        dialogs_->showNotice(utf16(*notice));
+        dialogs().showNotice(web::utf16(*notice));
     }
 }
 

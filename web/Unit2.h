@@ -11,9 +11,9 @@
 #include "calc/series.h"
 #include "form/series_window.h"
 #include "web/dialogs.h"
-#include "web/keys.h"
+#include "web/page_window.h"
 
-class TForm2 final {
+class TForm2 final : public web::PageWindow {
 public:
     // Attaches the window to the page's elements (web/series_markup.h), runs
     // FormCreate, puts the focus in the first tab stop unless the page's
@@ -37,10 +37,7 @@ private:
     // one is open; the page's build instruments only them for waiting
     // (asyncify_remove.json names the rest), so the rest stays out of line.
     [[gnu::noinline]] std::optional<std::string> computeSeries();
-    void connectHandlers();
-    void press(std::string_view button);
-    void pressEarly();
-    void runReportingFailures(void (TForm2::*handler)());
+    void listenToOwnEvents() override;
     void onKeyDown(emscripten::val event);
     calc::SeriesInputs inputs() const;
     [[gnu::noinline]] void showTable();
@@ -48,9 +45,6 @@ private:
     void keepRoomForHiddenRows(const emscripten::val& box) const;
     [[gnu::noinline]] void drawChart();
 
-    std::unique_ptr<web::Dialogs> dialogs_;
-    web::WindowKeys keys_;
-    std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
     calc::Series series_;
     rtl::Separator separator_;
     form::series::Regions regions_{};

@@ -6,6 +6,8 @@ val document() { return val::global("document"); }
 
 val elementById(std::string_view id) { return document().call<val>("getElementById", std::string(id)); }
 
+std::u16string utf16(std::string_view text) { return val(std::string(text)).as<std::u16string>(); }
+
 val create(const char* tag, val parent) {
     val element = document().call<val>("createElement", std::string(tag));
     parent.call<void>("append", element);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/layout.h"
+#include "form/series_window.h"
 #include "web/dom.h"
 #include "web/events.h"
 
@@ -41,6 +42,16 @@ KeyTable mainWindowKeys() {
     for (const form::Control* stop : form::tabStops()) table.stops.push_back(stop->name);
     table.buttonFor = [](char letter) -> const char* {
         const form::Control* button = form::buttonForAccelerator(static_cast<unsigned char>(letter));
+        return button ? button->name : nullptr;
+    };
+    return table;
+}
+
+KeyTable seriesWindowKeys() {
+    KeyTable table;
+    for (const form::series::Control* stop : form::series::tabStops()) table.stops.push_back(stop->name);
+    table.buttonFor = [](char letter) -> const char* {
+        const form::series::Control* button = form::series::buttonForAccelerator(static_cast<unsigned char>(letter));
         return button ? button->name : nullptr;
     };
     return table;

@@ -19,8 +19,10 @@ struct KeyTable {
     std::function<const char*(char letter)> buttonFor;
 };
 
-// The main window's (form/layout.h).
+// The main window's (form/layout.h) and the series window's
+// (form/series_window.h).
 KeyTable mainWindowKeys();
+KeyTable seriesWindowKeys();
 
 class WindowKeys {
 public:
