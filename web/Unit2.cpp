@@ -65,17 +65,28 @@ bool flag(val event, const char* name) { return event[name].as<bool>(); }
 std::string pixels(double value) { return std::to_string(value) + "px"; }
 
 // The layout viewport's size, which a phone's browser keeps at the screen's
-// width (the window's inner size grows with what overflows it).
+// width (the window's inner size grows with what overflows it). A viewport
+// narrower than the window's minimum scales the window, and what it takes of
+// the page's flow is its scaled size: the link below it stays in view.
 void fitWindow(val frame) {
     const val root = web::document()["documentElement"];
     const double width = root["clientWidth"].as<double>();
-    const double height = root["clientHeight"].as<double>();
     const double scale = std::min(1.0, width / series::window.minimumWidth);
     val style = frame["style"];
     const bool scaled = scale < 1;
     style.set("transform", scaled ? "scale(" + std::to_string(scale) + ")" : std::string());
-    style.set("width", scaled ? pixels(width / scale) : std::string());
-    style.set("height", scaled ? pixels(height / scale) : std::string());
+    if (!scaled) {
+        for (const char* side : {"width", "height", "marginRight", "marginBottom"}) style.set(side, std::string());
+        return;
+    }
+    const val below = frame["nextElementSibling"];
+    const double room = root["clientHeight"].as<double>() - (below.isNull() ? 0 : below["offsetHeight"].as<double>());
+    const double bar = frame["firstElementChild"]["offsetHeight"].as<double>();
+    const double height = std::max(room / scale, bar + series::window.minimumHeight);
+    style.set("width", pixels(width / scale));
+    style.set("height", pixels(height));
+    style.set("marginRight", pixels(width - width / scale));
+    style.set("marginBottom", pixels(height * scale - height));
 }
 
 // A promise of whether the clipboard took the text: true once it holds it,

@@ -39,6 +39,7 @@ constexpr std::string_view script = "{{{ SCRIPT }}}";
 constexpr std::string_view seriesPage = "Verlauf.html";
 constexpr std::string_view seriesLink = "Verlauf";
 constexpr std::string_view mainPage = "Project1.html";
+constexpr std::string_view mainLink = "Schadensberechnung";
 const std::string seriesPreload =
     std::string(preload) + "\n<link rel=\"preload\" href=\"" + std::string(mainPage) + "\" as=\"fetch\" crossorigin>";
 
@@ -81,7 +82,7 @@ int seriesPageShell(std::string page, const SharedParts& shared, const char* ser
     replace(page, "@FONTS@", web::fontPreloads());
     replace(page, "@STYLE@", web::fontFaces() + shared.style + ownStyle);
     replace(page, "@WINDOW@", web::seriesWindowMarkup());
-    replace(page, "@PAGES@", "");
+    replace(page, "@PAGES@", pageLink(mainLink, mainPage, form::window.title));
     replace(page, "@START@", "<script>\n" + shared.start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
     return 0;

@@ -65,17 +65,19 @@ async function assertRegions(separator = ',') {
 }
 
 describe('the window', () => {
-  it('fills the viewport below its title bar, in sky blue', async () => {
+  it('fills the viewport between its title bar and the link back to the main page, in sky blue', async () => {
     const shown = await page.evaluate((name) => {
       const client = document.getElementById(name);
       const bar = document.getElementById(`${name}-title`);
       return { title: document.title, bar: bar.textContent, barBottom: bar.getBoundingClientRect().bottom,
-               client: client.getBoundingClientRect().toJSON(), background: getComputedStyle(client).backgroundColor };
+               client: client.getBoundingClientRect().toJSON(), background: getComputedStyle(client).backgroundColor,
+               link: document.querySelector('nav').getBoundingClientRect().toJSON() };
     }, seriesDescription.window.name);
     const { title, background } = seriesDescription.window;
     assert.deepEqual([shown.title, shown.bar], [title, title]);
     assert.deepEqual([shown.client.left, shown.client.top, shown.client.right, shown.client.bottom],
-                     [0, shown.barBottom, 1000, 700]);
+                     [0, shown.barBottom, 1000, shown.link.top]);
+    assert.deepEqual([shown.link.left, shown.link.right, shown.link.bottom], [0, 1000, 700]);
     assert.equal(shown.background, `rgb(${background.join(', ')})`);
   });
 
@@ -137,4 +139,31 @@ describe('the table and the chart take the room', () => {
     assert.equal(client.width, seriesDescription.window.minimumWidth);
     assert.ok(fits.scroll <= fits.view && fits.right <= fits.view, JSON.stringify(fits));
   });
+});
+
+// The link back stands below the window whatever the viewport: on a phone the
+// scaled window leaves it in view, and a viewport lower than the window's
+// minimum scrolls to it rather than covering the window's bottom.
+describe('the link back to the main page', () => {
+  const viewports = [
+    { name: 'a phone', viewport: { width: 360, height: 740 }, scrolls: false },
+    { name: 'a low wide viewport', viewport: { width: 1000, height: 400 }, scrolls: true },
+    { name: 'a low narrow viewport', viewport: { width: 600, height: 360 }, scrolls: true },
+  ];
+  for (const { name, viewport, scrolls } of viewports) {
+    it(`stands below the window on ${name}`, async () => {
+      await page.setViewport(viewport);
+      await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, viewport.width);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      const shown = await page.evaluate((name) => ({
+        client: document.getElementById(name).getBoundingClientRect().toJSON(),
+        link: document.querySelector('nav').getBoundingClientRect().toJSON(),
+        page: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+      }), seriesDescription.window.name);
+      assert.ok(Math.abs(shown.client.bottom - shown.link.top) <= 0.5, JSON.stringify(shown));
+      assert.deepEqual([shown.link.left, shown.link.right, shown.page.width], [0, viewport.width, viewport.width]);
+      assert.ok(Math.abs(shown.link.bottom - shown.page.height) < 1, JSON.stringify(shown));  // a whole pixel
+      assert.equal(shown.page.height > viewport.height, scrolls, JSON.stringify(shown));
+    });
+  }
 });

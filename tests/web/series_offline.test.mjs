@@ -1,11 +1,13 @@
 // The series page is reachable from the main page by a link outside its
-// panel and from the installed app's shortcuts, and once the site has been
-// opened it works without the network: the service worker serves it, and
-// the main page's program it runs.
+// panel and from the installed app's shortcuts, and leads back by a link
+// outside its window; once the site has been opened both work without the
+// network: the service worker serves them, and the main page's program the
+// series page runs.
 import assert from 'node:assert/strict';
 import { after, it } from 'node:test';
 
-import { openWindow } from './lib/browser.mjs';
+import { openWindow, waitForWindow } from './lib/browser.mjs';
+import { description } from './lib/description.mjs';
 import { pressAlt } from './lib/keys.mjs';
 import { seriesDescription, shownTable, typeSeries, waitForSeriesWindow } from './lib/series.mjs';
 import { servedInBrowser } from './lib/site_session.mjs';
@@ -13,14 +15,16 @@ import { servedInBrowser } from './lib/site_session.mjs';
 let site;
 after(async () => { await site?.close(); });
 
-it('the main page links to it outside the panel, the manifest lists it, and it works offline', { timeout: 60000 }, async () => {
+// The link of that address on the page, its text and where it stands.
+const linkTo = (page, href) => page.evaluate((href) => {
+  const a = [...document.querySelectorAll('a')].find((e) => e.getAttribute('href') === href);
+  return a && { text: a.textContent, inPanel: Boolean(a.closest('.window')), inNav: Boolean(a.closest('nav')) };
+}, href);
+
+it('the main page and it link to each other outside their windows, the manifest lists it, and both work offline', { timeout: 60000 }, async () => {
   site = await servedInBrowser();
   const page = await openWindow(site.browser, site.server.origin);
-  const link = await page.evaluate(() => {
-    const a = [...document.querySelectorAll('a')].find((e) => e.getAttribute('href') === 'Verlauf.html');
-    return a && { text: a.textContent, inPanel: Boolean(a.closest('.window')) };
-  });
-  assert.deepEqual(link, { text: seriesDescription.window.title, inPanel: false });
+  assert.deepEqual(await linkTo(page, 'Verlauf.html'), { text: seriesDescription.window.title, inPanel: false, inNav: true });
   const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
   assert.deepEqual(manifest.shortcuts.map((s) => [s.name, s.url]), [[seriesDescription.window.title, 'Verlauf.html']]);
 
@@ -33,4 +37,8 @@ it('the main page links to it outside the panel, the manifest lists it, and it w
   await pressAlt(page, 'b');
   await page.waitForFunction(() => document.querySelectorAll('#SGVerlauf tbody tr').length === 3, { timeout: 5000 });
   assert.deepEqual((await shownTable(page)).rows.map((r) => r[0]), ['100', '200', '300']);
+
+  assert.deepEqual(await linkTo(page, 'Project1.html'), { text: description.window.title, inPanel: false, inNav: true });
+  await Promise.all([page.waitForNavigation(), page.click('a[href="Project1.html"]')]);
+  await waitForWindow(page);
 });
