@@ -9,7 +9,12 @@
 //   window's document order;
 // - presses (a click on a button, Alt with a letter) are kept until the
 //   program takes them with pageStart.take(), which also ends the window's
-//   loading state; from then on the program answers them itself.
+//   loading state; from then on the program answers them itself;
+// - a program that cannot be fetched, compiled or started (its run-time
+//   aborts, or an error or a rejected promise goes uncaught, before it has
+//   taken the presses), or pageStart.fail() from the script that fetches it,
+//   ends the loading state with a message read out at once, the window's
+//   controls greyed.
 (() => {
   const root = document.documentElement;
   const frame = document.querySelector('.window');
@@ -60,11 +65,32 @@
     event.preventDefault();
   }, true);
 
+  const failure = 'Das Programm konnte nicht geladen werden. Bitte die Seite neu laden.';
+  const fail = () => {
+    if (taken) return;
+    taken = true;
+    early.length = 0;
+    client.removeAttribute('aria-busy');
+    document.activeElement?.blur();
+    for (const control of client.querySelectorAll('input, button, select')) control.disabled = true;
+    const message = document.createElement('p');
+    message.id = 'load-failure';
+    message.setAttribute('role', 'alert');
+    message.textContent = failure;
+    frame.after(message);
+  };
+
   window.pageStart = {
     take() {
       taken = true;
       client.removeAttribute('aria-busy');
       return early.splice(0);
     },
+    fail,
   };
+  // The program's run-time reads its settings from Module when it starts; a
+  // module that cannot be fetched leaves a rejected promise uncaught.
+  window.Module = { onAbort: fail };
+  addEventListener('error', fail);
+  addEventListener('unhandledrejection', fail);
 })();
