@@ -346,8 +346,8 @@ TEST_F(RunningCopy, theInstallerAsksInGermanToCloseIt) {
     const HWND box = setup.waitForBox();
     ASSERT_TRUE(box) << "the installer asked nothing";
     EXPECT_EQ(test::otherProgramText(GetDlgItem(box, test::messageBoxTextId)),
-              productName + L" läuft noch und kann so nicht ersetzt werden.\n\n"
-                            L"Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“.");
+              productName + L" läuft noch und kann erst nach dem Schließen ersetzt werden.\n\n"
+                            L"Bitte beenden Sie das Programm und wählen Sie dann „Wiederholen“.");
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(setup.waitForExit(20s), 2u);
     expectCopyUntouched();
