@@ -73,9 +73,15 @@ SIZES
 # section again), and so does the footer (the source, the date, the title and
 # section), as the page's .TH line gives them; man and groff warn of nothing;
 # and no literal is hyphenated or broken, other than a path after a slash.
-# Literals are the words the page keeps whole by \% or that have a slash, and
-# every option it names.
+# Literals are the words the page keeps whole by \% or that have a slash,
+# every option it names, and the names below wherever they stand.
 widths=(60 61 67 70 73 79 80 89 90 97 100 107 110 113 119 120)
+named_literals=(
+  atk waffe element dex hitrate def hp agi eva
+  DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_NUMERIC LANG offscreen
+  Schadensberechnung Trefferwahrscheinlichkeit Werteverlauf Berechnen Kopieren
+  Speichern Schrittweite Elementresistenz Project1 xvfb-run fabelwerk-schadensberechnung
+)
 apart() {  # LINE LEFT MIDDLE RIGHT: the line is the three texts with blanks between
   local middle=${1#"$2"}
   middle=${middle%"$4"}
@@ -114,7 +120,7 @@ for page in "$prefix/share/man/man1/$package.1.gz" "$prefix/share/man/de/man1/$p
   name=${page#"$prefix"/}
   mapfile -t th < <(gzip -dc "$page" | sed -n 's/^\.TH //p' | xargs printf '%s\n')
   title="${th[0]}(${th[1]})"
-  gzip -dc "$page" | literals >"$prefix/literals"
+  { gzip -dc "$page" | literals; printf '%s\n' "${named_literals[@]}"; } >"$prefix/literals"
   for width in "${widths[@]}"; do
     text=$(MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null)
     header=$(head -n 1 <<<"$text")
