@@ -71,7 +71,7 @@ TEST(SeriesWindow, NamesEveryFieldAndRegionForAScreenReader) {
     EXPECT_STREQ(series::fieldNamedBy(series::control("LFeld"))->name, "DDFeld");
     EXPECT_EQ(series::fieldNamedBy(series::control("EVon")), nullptr);
     EXPECT_THROW(series::control("EVerlauf"), std::out_of_range);
-    EXPECT_STREQ(series::labelAbove(series::control("ESchritt"))->caption, "Schritt");
+    EXPECT_STREQ(series::labelAbove(series::control("ESchritt"))->caption, "Schrittweite");
 }
 
 TEST(SeriesWindow, ButtonsHaveDistinctAltLettersAndEnterPressesBerechnen) {
