@@ -155,7 +155,8 @@ constexpr Regions regions(int clientWidth, int clientHeight) {
     return {{margin, top, width, table}, {margin, top + table + margin, width, room - table}};
 }
 
-static_assert(seriesWindow.properties.minimumHeight == stripBottom() + 3 * margin + tableMinimumHeight + chartMinimumHeight);
+static_assert(seriesWindow.properties.minimumHeight ==
+              stripBottom() + 3 * margin + tableMinimumHeight + chartMinimumHeight);
 static_assert(seriesWindow.properties.minimumWidth == stripRight() + margin);
 
 }  // namespace form::series
