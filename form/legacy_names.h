@@ -50,8 +50,8 @@ constexpr const Control* buttonForAccelerator(char32_t letter) { return buttonFo
 #define FORM_SERIES_WINDOW_LEGACY_NAMES
 namespace form::series {
 
-using Kind = form::Kind;
-using Control = form::Control;
+using form::Kind;
+using form::Control;
 
 namespace detail {
 constexpr Kind kindOf(Kind kind) { return kind; }
