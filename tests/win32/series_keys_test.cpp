@@ -27,7 +27,7 @@ protected:
         form.pump();
         ASSERT_EQ(form.focusName(), name);
     }
-    // Berechnen ran: the table has the rows of "von" 0 to "bis" 100 in
+    // Berechnen ran: the table has the rows of "Von" 0 to "Bis" 100 in
     // steps of 10.
     bool computed() const { return ListView_GetItemCount(form.control("SGVerlauf")) == 11; }
     void clearTable() {
