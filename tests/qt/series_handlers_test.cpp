@@ -147,13 +147,13 @@ void SeriesHandlersTest::noticeOrFailureKeepsTheTableAndTheFields_data() {
     QTest::addColumn<QStringList>("notices");
     QTest::addColumn<QStringList>("errors");
     QTest::newRow("von above bis") << Texts{{"EVon", "50"}, {"EBis", "40"}}
-                                   << QStringList{"„von“ darf nicht größer als „bis“ sein."} << QStringList{};
-    QTest::newRow("step zero") << Texts{{"ESchritt", "0"}} << QStringList{"„Schritt“ muss größer als 0 sein."}
+                                   << QStringList{"„Von“ darf nicht größer als „Bis“ sein."} << QStringList{};
+    QTest::newRow("step zero") << Texts{{"ESchritt", "0"}} << QStringList{"„Schrittweite“ muss größer als 0 sein."}
                                << QStringList{};
     QTest::newRow("too many rows")
         << Texts{{"EBis", "1000"}, {"ESchritt", "0,5"}}
-        << QStringList{"Höchstens 1000 Zeilen sind möglich: Bitte einen größeren Schritt oder einen kleineren Bereich "
-                       "wählen."}
+        << QStringList{"Es sind höchstens 1000 Zeilen möglich. Bitte die Schrittweite vergrößern oder den Abstand "
+                       "zwischen „Von“ und „Bis“ verkleinern."}
         << QStringList{};
     QTest::newRow("letters in von") << Texts{{"EVon", "zwölf"}} << QStringList{}
                                     << QStringList{"'zwölf' ist kein gültiger Gleitkommawert."};
