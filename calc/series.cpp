@@ -208,6 +208,7 @@ Series computeSeries(const SeriesInputs& inputs) {
 
     Series series;
     series.varied = inputs.varied;
+    series.separator = inputs.separator;
     if (!(step > 0)) {
         series.notice = stepNotPositiveNotice;
     } else if (from > to) {
