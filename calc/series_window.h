@@ -29,8 +29,8 @@ public:
     virtual std::string text(std::string_view field) const = 0;
     // The drop-down's chosen entry, an index into form::series::choices.
     virtual std::size_t chosenIndex() const = 0;
-    // Chooses that entry of the drop-down, without running the choice's
-    // handler.
+    // Chooses that entry of the drop-down (at the start); the handlers
+    // show what it means themselves, so the choice's handler need not run.
     virtual void choose(std::size_t index) = 0;
     virtual bool elementResistanceTicked() const = 0;  // CBElementresistenz
     // The decimal separator currently in force.
