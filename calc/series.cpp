@@ -164,6 +164,7 @@ Series computeSeries(const SeriesInputs& inputs) {
 
     Series series;
     series.varied = inputs.varied;
+    series.separator = inputs.separator;
     if (const auto* refusal = std::get_if<SeriesRefusal>(&values)) {
         series.refusal = *refusal;
         series.notice = seriesNotice(*refusal);

@@ -95,6 +95,9 @@ struct SeriesRow {
 
 struct Series {
     Field varied = Field::EATK;
+    // The decimal separator the rows were written and read with; their table,
+    // clipboard text, file and chart keep it whatever the setting does later.
+    rtl::Separator separator = U'.';
     std::vector<SeriesRow> rows;
     // Set when the series was not computed (rows empty): why, and the
     // window's notice for it (seriesNotice), which says what to change.

@@ -14,6 +14,8 @@
 
 #include "qt/application.h"
 #include "calc/series_table.h"
+#include "form/series_file.h"
+#include "form/text_rules.h"
 #include "series_fixture.h"
 
 using test::SeriesForm;
@@ -255,7 +257,8 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
     QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
+    QCOMPARE(form.record.errors,
+             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
 }
 
 // A write that fails part-way (here the file-size limit, as a full disk
@@ -273,7 +276,8 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
         const FileSizeLimit limit(200);
         QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
     }
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
+    QCOMPARE(form.record.errors,
+             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
     QCOMPARE(contentsOf(form.save.path), QByteArray("alt\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Werteverlauf.csv"});
 }
