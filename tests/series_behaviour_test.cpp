@@ -158,8 +158,8 @@ TEST(SeriesHandlers, ANoticeOrAFailureLeavesWhatTheWindowShows) {
         std::vector<std::string> notices, errors;
     };
     const Case cases[] = {
-        {"ESchritt", "0", {calc::stepNotPositiveNotice}, {}},
-        {"EBis", "-1", {calc::fromAboveToNotice}, {}},
+        {"ESchritt", "0", {"„Schrittweite“ muss größer als 0 sein."}, {}},
+        {"EBis", "-1", {"„Von“ darf nicht größer als „Bis“ sein."}, {}},
         {"EVon", "abc", {}, {"'abc' ist kein gültiger Gleitkommawert."}},
         {"EBis", "1e5000", {}, {"'1e5000' ist kein gültiger Gleitkommawert."}},
     };
