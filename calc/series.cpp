@@ -136,7 +136,7 @@ const std::string& SeriesInputs::text(Field input) const { return texts.at(input
 
 SeriesInputs startingInputs(rtl::Separator separator) {
     SeriesInputs inputs;
-    for (Field input : inputFields) inputs.text(input) = form::control(fieldName(input)).caption;
+    for (Field input : inputFields) inputs.text(input) = form::control(form::mainWindow, fieldName(input)).caption;
     inputs.separator = separator;
     return inputs;
 }
