@@ -43,23 +43,16 @@ void SeriesHandlers::start() {
 }
 
 void SeriesHandlers::press(std::string_view button) {
-    struct Click {
-        std::string_view button;
-        void (SeriesHandlers::*handler)();
-    };
-    static constexpr std::array<Click, 3> clicks = {{
-        {"Button1", &SeriesHandlers::calculate},
-        {"Button2", &SeriesHandlers::copy},
-        {"Button3", &SeriesHandlers::save},
-    }};
-    const auto click = std::find_if(clicks.begin(), clicks.end(), [&](const Click& c) { return c.button == button; });
-    if (click == clicks.end() || !enabled(button)) return;
-    if (const auto boxText = form::failureBoxText([&] { (this->*click->handler)(); })) window_.showError(*boxText);
+    const auto handler = form::handlerFor(description::clicks<SeriesHandlers>, button);
+    if (!handler || !enabled(button)) return;
+    if (const auto boxText = form::failureBoxText([&] { (this->*handler)(); })) window_.showError(*boxText);
 }
 
-void SeriesHandlers::enterInField() { press(description::window.enterButton); }
+void SeriesHandlers::enterInField() { press(form::enterButton(form::seriesWindow)->name); }
 
-void SeriesHandlers::copyInTable() { press("Button2"); }
+void SeriesHandlers::copyInTable() {
+    press(form::copyButton(form::seriesWindow, form::control(form::seriesWindow, "SGVerlauf"))->name);
+}
 
 void SeriesHandlers::choiceChanged() {
     if (computed_) return;
@@ -71,7 +64,7 @@ void SeriesHandlers::choiceChanged() {
 
 // A notice or a failure leaves the table, the chart and the buttons as they
 // were.
-void SeriesHandlers::calculate() {
+void SeriesHandlers::BBerechnenClick() {
     Series computed = computeSeries(inputs());
     if (computed.notice) {
         window_.showNotice(*computed.notice);
@@ -81,12 +74,12 @@ void SeriesHandlers::calculate() {
     show(std::move(computed));
 }
 
-void SeriesHandlers::copy() {
+void SeriesHandlers::BKopierenClick() {
     if (!window_.copyToClipboard(seriesTabText(series_))) throw rtl::Failure(clipboardFailure);
 }
 
 // The failure's text ends with its own question mark and is shown as it is.
-void SeriesHandlers::save() {
+void SeriesHandlers::BSpeichernClick() {
     const SaveResult result = window_.save(seriesCsv(series_, ByteOrderMark::with));
     if (result.outcome == SaveResult::failed) window_.showError(description::saveFailure(result.path));
 }

@@ -15,7 +15,7 @@ namespace calc {
 Field variedField(std::size_t index);
 
 // The buttons that need rows: greyed until a series has some.
-inline constexpr std::string_view rowButtons[] = {"Button2", "Button3"};
+inline constexpr std::string_view rowButtons[] = {"BKopieren", "BSpeichern"};
 
 class SeriesHandlers {
 public:
@@ -24,9 +24,9 @@ public:
     // The window opens: the drop-down at the starting choice, the empty table
     // headed by that field, Kopieren and Speichern greyed.
     void start();
-    // A click on the button of that control name ("Button1" Berechnen,
-    // "Button2" Kopieren, "Button3" Speichern …); a greyed or unknown one
-    // does nothing. A failure ends the handler and shows the error box.
+    // A click on the button of that control name (form::series::clicks); a
+    // greyed or unknown one does nothing. A failure ends the handler and
+    // shows the error box.
     void press(std::string_view button);
     // Enter in any of the window's fields, the drop-down among them.
     void enterInField();
@@ -39,10 +39,12 @@ public:
     // What the table and the chart show.
     const Series& series() const { return series_; }
 
+    // The handlers the description's click table names; press runs them.
+    void BBerechnenClick();  // Berechnen
+    void BKopierenClick();   // Kopieren
+    void BSpeichernClick();  // Speichern …
+
 private:
-    void calculate();
-    void copy();
-    void save();
     SeriesInputs inputs() const;
     void show(Series series);
     bool enabled(std::string_view button) const;

@@ -45,7 +45,7 @@ public:
     // one line of seriesCells per row) and the chart
     // (seriesChartInput(series, fontPixels)); the rows may be none.
     virtual void showSeries(const Series& series) = 0;
-    // Enables or greys the button of that control name ("Button2" ...).
+    // Enables or greys the button of that control name ("BKopieren" ...).
     virtual void enable(std::string_view button, bool enabled) = 0;
 
     // Puts the text on the clipboard; false when the clipboard refused it.

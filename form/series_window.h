@@ -9,7 +9,7 @@
 // Kind prefixes in control names, beside the main window's "E" (edit field),
 // "L" (label) and "CB" (check box): "DD" for the drop-down list, "SG" for the
 // table (a grid of strings) and "PB" for the chart (a box the front-end paints
-// in). Buttons keep numbered names, as in the main window.
+// in). Its buttons are named for what they do: "B" and the action.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -67,9 +67,9 @@ inline constexpr std::array<Control, 32> seriesControls = [] {
         {"EBis", Edit, 226, fieldRow(2), 81, 21, "100", false, 12},
         {"LSchritt", Label, 315, labelRow(2), 59, 13, "Schrittweite"},
         {"ESchritt", Edit, 315, fieldRow(2), 81, 21, "10", false, 13},
-        {"Button1", Button, 404, fieldRow(2) - 2, 75, 25, "&Berechnen", false, 14},
-        {"Button2", Button, 487, fieldRow(2) - 2, 75, 25, "&Kopieren", false, 15},
-        {"Button3", Button, 570, fieldRow(2) - 2, 75, 25, "&Speichern …", false, 16},
+        {"BBerechnen", Button, 404, fieldRow(2) - 2, 75, 25, "&Berechnen", false, 14},
+        {"BKopieren", Button, 487, fieldRow(2) - 2, 75, 25, "&Kopieren", false, 15},
+        {"BSpeichern", Button, 570, fieldRow(2) - 2, 75, 25, "&Speichern …", false, 16},
 
         {"SGVerlauf", Table, 0, 0, 0, 0, "Tabelle des Werteverlaufs", false, 17},
         {"PBVerlauf", Chart, 0, 0, 0, 0, "Diagramm des Werteverlaufs"},
@@ -85,8 +85,8 @@ inline constexpr Window seriesWindow = {
     seriesControls,
     {},
     {},
-    "Button1",
-    CopyKey{"SGVerlauf", "Button2"},
+    "BBerechnen",
+    CopyKey{"SGVerlauf", "BKopieren"},
 };
 
 }  // namespace form
@@ -94,13 +94,13 @@ inline constexpr Window seriesWindow = {
 namespace form::series {
 
 // The series window's buttons and the handlers their clicks run
-// ("Berechnen", "Kopieren", "Speichern …"), for the window class of each
-// toolkit.
+// ("Berechnen", "Kopieren", "Speichern …"): those of calc::SeriesHandlers,
+// which every toolkit's window runs.
 template <typename Form>
 inline constexpr std::array<ClickHandler<Form>, 3> clicks = {{
-    {"Button1", &Form::Button1Click},
-    {"Button2", &Form::Button2Click},
-    {"Button3", &Form::Button3Click},
+    {"BBerechnen", &Form::BBerechnenClick},
+    {"BKopieren", &Form::BKopierenClick},
+    {"BSpeichern", &Form::BSpeichernClick},
 }};
 
 // The drop-down's choices: the nine input fields in tab order (the main

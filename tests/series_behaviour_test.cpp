@@ -33,7 +33,7 @@ struct Opened {
         window.fields["EBis"] = "1,5";
         window.fields["ESchritt"] = "0,5";
     }
-    bool buttonsEnabled() const { return window.enabled.at("Button2") && window.enabled.at("Button3"); }
+    bool buttonsEnabled() const { return window.enabled.at("BKopieren") && window.enabled.at("BSpeichern"); }
 };
 
 TEST(SeriesHandlers, EveryChoiceVariesTheFieldItNames) {
@@ -53,7 +53,7 @@ TEST(SeriesHandlers, OpensAtTheStartingChoiceWithAnEmptyTableAndGreyedButtons) {
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0].varied, calc::variedField(description::startingChoice));
     EXPECT_TRUE(window.shown[0].rows.empty());
-    EXPECT_EQ(window.enabled, (std::map<std::string, bool, std::less<>>{{"Button2", false}, {"Button3", false}}));
+    EXPECT_EQ(window.enabled, (std::map<std::string, bool, std::less<>>{{"BKopieren", false}, {"BSpeichern", false}}));
 }
 
 TEST(SeriesHandlers, TheEmptyTablesHeaderFollowsTheChoiceUntilTheFirstRows) {
@@ -70,7 +70,7 @@ TEST(SeriesHandlers, TheEmptyTablesHeaderFollowsTheChoiceUntilTheFirstRows) {
         EXPECT_TRUE(opened.window.shown.back().rows.empty());
     }
     opened.window.chosen = 1;
-    opened.handlers.press("Button1");
+    opened.handlers.press("BBerechnen");
     ASSERT_EQ(opened.window.shown.back().rows.size(), 4u);
     const std::size_t shown = opened.window.shown.size();
     opened.window.chosen = 5;
@@ -81,10 +81,10 @@ TEST(SeriesHandlers, TheEmptyTablesHeaderFollowsTheChoiceUntilTheFirstRows) {
 
 TEST(SeriesHandlers, RowsKeepTheSeparatorTheyWereComputedWith) {
     Opened opened;
-    opened.handlers.press("Button1");
+    opened.handlers.press("BBerechnen");
     opened.window.separator = U'.';  // the setting changes after Berechnen
-    opened.handlers.press("Button2");
-    opened.handlers.press("Button3");
+    opened.handlers.press("BKopieren");
+    opened.handlers.press("BSpeichern");
     const calc::Series& shown = opened.window.shown.back();
     ASSERT_TRUE(opened.window.clipboard && opened.window.savedBytes);
     EXPECT_EQ(shown.separator, U',');
@@ -99,15 +99,15 @@ TEST(SeriesHandlers, RowsKeepTheSeparatorTheyWereComputedWith) {
     // The next Berechnen takes the separator now in force.
     opened.window.fields["EBis"] = "1.5";
     opened.window.fields["ESchritt"] = "0.5";
-    opened.handlers.press("Button1");
-    opened.handlers.press("Button3");
+    opened.handlers.press("BBerechnen");
+    opened.handlers.press("BSpeichern");
     EXPECT_EQ(opened.window.shown.back().separator, U'.');
     EXPECT_NE(opened.window.savedBytes->find("\r\n0.5,"), std::string::npos);
 }
 
 TEST(SeriesHandlers, ARefusedClipboardShowsTheErrorBox) {
     Opened opened;
-    opened.handlers.press("Button1");
+    opened.handlers.press("BBerechnen");
     opened.window.clipboardTakes = false;
     opened.handlers.copyInTable();
     EXPECT_EQ(opened.window.errors,
@@ -128,9 +128,9 @@ TEST(SeriesHandlers, SavingSaysOnlyWhenTheFileCouldNotBeWritten) {
     };
     for (const Case& c : cases) {
         Opened opened;
-        opened.handlers.press("Button1");
+        opened.handlers.press("BBerechnen");
         opened.window.saveResult = c.result;
-        opened.handlers.press("Button3");
+        opened.handlers.press("BSpeichern");
         EXPECT_EQ(opened.window.savedBytes, calc::seriesCsv(opened.handlers.series(), calc::ByteOrderMark::with));
         EXPECT_EQ(opened.window.errors, c.errors) << c.result.path;
         EXPECT_TRUE(opened.buttonsEnabled());
@@ -139,13 +139,13 @@ TEST(SeriesHandlers, SavingSaysOnlyWhenTheFileCouldNotBeWritten) {
 
 TEST(SeriesHandlers, CopyAndSaveNeedRows) {
     Opened opened;
-    for (const char* button : {"Button2", "Button3"}) opened.handlers.press(button);
+    for (const char* button : {"BKopieren", "BSpeichern"}) opened.handlers.press(button);
     opened.handlers.copyInTable();
     EXPECT_FALSE(opened.window.clipboard);
     EXPECT_FALSE(opened.window.savedBytes);
-    EXPECT_FALSE(opened.window.enabled.at("Button2"));
-    EXPECT_FALSE(opened.window.enabled.at("Button3"));
-    opened.handlers.press("Button1");
+    EXPECT_FALSE(opened.window.enabled.at("BKopieren"));
+    EXPECT_FALSE(opened.window.enabled.at("BSpeichern"));
+    opened.handlers.press("BBerechnen");
     EXPECT_TRUE(opened.buttonsEnabled());
 }
 
@@ -166,12 +166,12 @@ TEST(SeriesHandlers, ANoticeOrAFailureLeavesWhatTheWindowShows) {
     for (const bool rowsFirst : {false, true}) {
         for (const Case& c : cases) {
             Opened opened;
-            if (rowsFirst) opened.handlers.press("Button1");
+            if (rowsFirst) opened.handlers.press("BBerechnen");
             const std::size_t shown = opened.window.shown.size();
             const auto enabled = opened.window.enabled;
             const std::size_t rows = opened.handlers.series().rows.size();
             opened.window.fields[c.field] = c.text;
-            opened.handlers.press("Button1");
+            opened.handlers.press("BBerechnen");
             EXPECT_EQ(opened.window.notices, c.notices) << c.field << c.text;
             EXPECT_EQ(opened.window.errors, c.errors) << c.field << c.text;
             EXPECT_EQ(opened.window.shown.size(), shown) << c.field << c.text;

@@ -47,7 +47,7 @@ TEST(SeriesWindow, OffersTheNineInputsInTabOrderByTheirCaptions) {
 TEST(SeriesWindow, TabOrderRunsThroughEveryControlButLabelsAndTheChartOnce) {
     const std::vector<std::string> expected = {
         "EATK", "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "CBElementresistenz",
-        "DDFeld", "EVon", "EBis", "ESchritt", "Button1", "Button2", "Button3", "SGVerlauf",
+        "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen", "BKopieren", "BSpeichern", "SGVerlauf",
     };
     std::vector<std::string> stops;
     for (const form::Control* stop : form::tabStops(seriesWindow)) {
@@ -84,8 +84,8 @@ TEST(SeriesWindow, ButtonsHaveDistinctAltLettersEnterPressesBerechnenAndCtrlCInT
         if (c.kind == Kind::Button) letters.push_back(form::accelerator(c.caption));
     }
     EXPECT_EQ(letters, (std::vector<char>{'b', 'k', 's'}));
-    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U'K')->name, "Button2");
-    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U's')->name, "Button3");
+    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U'K')->name, "BKopieren");
+    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U's')->name, "BSpeichern");
     EXPECT_EQ(form::buttonForAccelerator(seriesWindow, U'a'), nullptr);
     EXPECT_STREQ(form::enterButton(seriesWindow)->caption, "&Berechnen");
     EXPECT_STREQ(form::copyButton(seriesWindow, form::control(seriesWindow, "SGVerlauf"))->caption,

@@ -205,7 +205,7 @@ void SeriesHandlersTest::copyPutsTheWholeTableOnTheClipboard() {
         form.table().setCurrentIndex(form.model().index(2, 3));
         QTest::keyClick(&form.table(), Qt::Key_C, Qt::ControlModifier);
     } else {
-        QTest::mouseClick(form.find("Button2"), Qt::LeftButton);
+        QTest::mouseClick(form.find("BKopieren"), Qt::LeftButton);
     }
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, fromUtf8(calc::seriesTabText(form.window.series())));
@@ -226,7 +226,7 @@ void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
     form.type(typicalRun);
     form.vary("EDEF");
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     QCOMPARE(form.save.asked, 1);
     QVERIFY(form.record.errors.isEmpty());
 
@@ -245,7 +245,7 @@ void SeriesHandlersTest::saveCancelledWritesNothing() {
     SeriesForm form;
     QDir::setCurrent(folder.path());
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     QCOMPARE(form.save.asked, 1);
     QVERIFY(form.record.errors.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{});
@@ -256,7 +256,7 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     SeriesForm form;
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     QCOMPARE(form.record.errors,
              QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
 }
@@ -274,7 +274,7 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
     form.pressBerechnen();
     {
         const FileSizeLimit limit(200);
-        QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+        QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     }
     QCOMPARE(form.record.errors,
              QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
