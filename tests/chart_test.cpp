@@ -375,6 +375,32 @@ TEST(LayoutChart, KeepsFramesAndAxesWithoutAnyValue) {
     }
 }
 
+// Whatever columns the input lists are laid out: one more on the upper plot's
+// right axis gives that axis ticks and a caption, a line and a legend entry.
+TEST(LayoutChart, LaysOutAnAddedColumnOnItsOwnAxis) {
+    Input input = risingRows(41);
+    form::chart::Plotted added{{}, form::chart::Style::Line, form::chart::PlotSide::Upper,
+                               form::chart::AxisSide::Right, {1, 2, 3}, "Kritischer Schaden"};
+    for (double x : input.x) added.values.push_back(1000 - x);
+    input.plotted.push_back(added);
+    input.axisCaptions.push_back({form::chart::PlotSide::Upper, form::chart::AxisSide::Right, "Kritisch", {1, 2, 3}});
+    const Chart before = form::chart::layoutChart(risingRows(41), area);
+    const Chart chart = form::chart::layoutChart(input, area);
+
+    ASSERT_EQ(chart.damage.lines.size(), 2U);
+    EXPECT_EQ(chart.damage.lines[1].colour.blue, 3);
+    ASSERT_EQ(chart.damage.lines[1].runs.size(), 1U);
+    EXPECT_EQ(chart.damage.lines[1].runs[0].size(), 41U);
+    expectPointsInFrame(chart.damage, "added column");
+    ASSERT_FALSE(chart.damage.right.ticks.empty());
+    EXPECT_EQ(chart.damage.right.ticks.back().label.text, "1000");
+    EXPECT_EQ(chart.damage.right.caption.text, "Kritisch");
+    // The upper plot's entries come first, so the added one follows its band.
+    ASSERT_EQ(chart.legend.size(), before.legend.size() + 1);
+    EXPECT_EQ(chart.legend[2].text.text, "Kritischer Schaden");
+    EXPECT_EQ(chart.legend[3].text.text, before.legend[2].text.text);
+}
+
 TEST(LayoutChart, LabelsInTheMainWindowsStyleAtTheExtremes) {
     struct Case {
         const char* what;
