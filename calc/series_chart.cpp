@@ -26,7 +26,7 @@ form::chart::Input seriesChartInput(const Series& series, rtl::Separator separat
     form::chart::Input input;
     input.x.reserve(series.rows.size());
     for (const SeriesRow& row : series.rows) input.x.push_back(row.variedValue);
-    input.axisCaptions.push_back({PlotSide::Upper, AxisSide::Left, damageAxisCaption, {0, 0, 0}});
+    input.axisCaptions.push_back({PlotSide::Upper, AxisSide::Left, damageAxisCaption, colours::text});
     for (std::size_t c = 0; c < seriesColumnTable.size(); ++c) {
         const SeriesColumn& column = seriesColumnTable[c];
         if (!column.chart.drawn) continue;

@@ -38,6 +38,7 @@ inline constexpr form::Rgb damageBlue = {31, 119, 180};
 inline constexpr form::Rgb bandBlue = {174, 199, 232};
 inline constexpr form::Rgb hitsPurple = {118, 72, 168};
 inline constexpr form::Rgb probabilityOrange = {222, 110, 0};
+inline constexpr form::Rgb text = {0, 0, 0};  // a caption that names no column
 }  // namespace colours
 
 using form::chart::AxisSide;
