@@ -68,10 +68,12 @@ public:
     std::int32_t draw(std::int32_t range) override { return range / 2; }
 };
 
-constexpr std::array<Field, 6> damageColumns = {
-    Field::ESchlaege, Field::ESchaden, Field::EKritisch, Field::ESchadenEle, Field::EHSchaden, Field::ENSchaden,
-};
-constexpr std::array<Field, 1> hitColumns = {Field::ETrefferwahrscheinlichkeit};
+// Empties the columns that calculation writes.
+void emptyColumns(MemoryWindow& window, Calculation calculation) {
+    for (const SeriesColumn& column : seriesColumnTable) {
+        if (column.writtenBy == calculation) window.setText(column.field, "");
+    }
+}
 
 void addHint(std::string& hint, std::string_view text) {
     if (!hint.empty()) hint.append(hintJoint);
@@ -80,13 +82,13 @@ void addHint(std::string& hint, std::string_view text) {
 
 // Runs one calculation; its notices, or its failure's box text (its columns
 // then emptied), go into the hint.
-template <typename Run, std::size_t N>
-void press(MemoryWindow& window, const std::array<Field, N>& columns, std::string& hint, Run&& run) {
+template <typename Run>
+void press(MemoryWindow& window, Calculation calculation, std::string& hint, Run&& run) {
     std::optional<std::string> boxText;
     try {
         run();
     } catch (const rtl::Failure& failure) {
-        for (Field column : columns) window.setText(column, "");
+        emptyColumns(window, calculation);
         boxText = form::errorBoxText(failure.text());
     }
     for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
@@ -112,8 +114,8 @@ public:
         window_.setText(inputs_.varied, valueText);
 
         row.hint.clear();
-        press(window_, damageColumns, row.hint, [&] { runDamageCalculation(window_, random_); });
-        press(window_, hitColumns, row.hint, [&] { runHitProbability(window_); });
+        press(window_, Calculation::damage, row.hint, [&] { runDamageCalculation(window_, random_); });
+        press(window_, Calculation::hitProbability, row.hint, [&] { runHitProbability(window_); });
 
         row.variedText = window_.shown(inputs_.varied);
         row.variedValue = rtl::readNumber(row.variedText, inputs_.separator);

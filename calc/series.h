@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/series_columns.h"
 #include "calc/window.h"
 #include "rtl/decimal_separator.h"
 
@@ -23,12 +24,8 @@ inline constexpr std::array<Field, 9> inputFields = {
     Field::EDEF, Field::EHP, Field::EAgi, Field::EEVA,
 };
 
-// The result columns, in table order. "Schaden mit Zerstreuung" is left out:
-// it is a random draw, and its range is the highest and lowest columns.
-inline constexpr std::array<Field, 7> seriesColumns = {
-    Field::ESchlaege, Field::ESchaden, Field::EKritisch, Field::ESchadenEle,
-    Field::EHSchaden, Field::ENSchaden, Field::ETrefferwahrscheinlichkeit,
-};
+// The result columns' fields, in table order (see seriesColumnTable).
+inline constexpr std::array<Field, seriesColumnTable.size()> seriesColumns = fieldsOf(seriesColumnTable);
 
 // A series has at most this many rows, and its values at most this many
 // significant digits (the notices name both numbers).
