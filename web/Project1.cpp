@@ -10,7 +10,7 @@
 #include "web/offline.h"
 
 int main() {
-    if (web::elementById(form::series::window.name).isNull()) {
+    if (web::elementById(form::seriesWindow.properties.name).isNull()) {
         static TForm1 Form1;
     } else {
         static TForm2 Form2;

@@ -25,7 +25,7 @@ constexpr const char* endedText =
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<web::Dialogs> dialogs)
-    : web::PageWindow(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(), web::mainWindowKeys()) {
+    : web::PageWindow(form::mainWindow, dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>()) {
     FormCreate();
     start(web::clicksOf(*this, form::clicks<TForm1>));
     web::afterStart([this] { readDecimalSeparator(); });
@@ -38,7 +38,9 @@ void TForm1::listenToOwnEvents() {
 
 void TForm1::FormCreate() {
     random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
-    for (const form::Heading& heading : form::headings) web::setCaption(heading.label, heading.caption);
+    for (const form::Heading& heading : form::mainWindow.headings) {
+        web::setCaption(form::mainWindow, heading.label, heading.caption);
+    }
 }
 
 void TForm1::Button1Click() { calc::runDamageCalculation(*this, *random_); }
@@ -54,7 +56,7 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() { calc::runHitProbability(*this); }
 
 void TForm1::showEnded() {
-    for (const form::Control& control : form::controls) {
+    for (const form::Control& control : form::mainWindow.controls) {
         if (control.kind != form::Kind::Label) web::elementById(control.name).set("disabled", true);
     }
     val line = web::create("p", web::document()["body"]);

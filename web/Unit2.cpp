@@ -1,22 +1,17 @@
 #include "web/Unit2.h"
 
 #include <algorithm>
-#include <array>
-#include <exception>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include "calc/series_chart.h"
-#include "calc/series_table.h"
-#include "form/buttons.h"
 #include "form/chart.h"
-#include "rtl/failure.h"
+#include "form/series_file.h"
 #include "web/chart_svg.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
 #include "web/events.h"
-#include "web/handler_entry.h"
 #include "web/message_box.h"
 #include "web/series_markup.h"
 
@@ -29,22 +24,12 @@ namespace {
 // screen; the rest follow as it is scrolled.
 constexpr std::size_t rowsAtOnce = 60;
 
-// The download's name; the browser asks where to keep it or keeps it in the
-// user's folder for downloads.
-constexpr const char* csvFile = "Werteverlauf.csv";
 constexpr const char* csvType = "text/csv;charset=utf-8";
 
-const char* tableName() { return series::control("SGVerlauf").name; }
-const char* chartName() { return series::control("PBVerlauf").name; }
-
-calc::Field inputNamed(std::string_view name) {
-    for (const calc::Field field : calc::inputFields) {
-        if (calc::fieldName(field) == name) return field;
-    }
-    throw std::invalid_argument("not an input field");
-}
-
-std::string valueOf(std::string_view id) { return web::elementById(id)["value"].as<std::string>(); }
+const form::Window& description() { return form::seriesWindow; }
+const char* tableName() { return form::control(description(), "SGVerlauf").name; }
+const char* chartName() { return form::control(description(), "PBVerlauf").name; }
+const char* choiceName() { return form::control(description(), "DDFeld").name; }
 
 void place(val element, const form::Rect& r) {
     val style = element["style"];
@@ -54,16 +39,7 @@ void place(val element, const form::Rect& r) {
     style.set("height", std::to_string(r.height) + "px");
 }
 
-bool isField(val element) {
-    if (element.isNull() || element.isUndefined()) return false;
-    const std::string tag = element["tagName"].as<std::string>();
-    return (tag == "INPUT" && element["type"].as<std::string>() == "text") || tag == "SELECT";
-}
-
-bool flag(val event, const char* name) { return event[name].as<bool>(); }
-
 std::string pixels(double value) { return std::to_string(value) + "px"; }
-
 // The layout viewport's size, which a phone's browser keeps at the screen's
 // width (the window's inner size grows with what overflows it). A viewport
 // narrower than the window's minimum scales the window, and what it takes of
@@ -71,7 +47,7 @@ std::string pixels(double value) { return std::to_string(value) + "px"; }
 void fitWindow(val frame) {
     const val root = web::document()["documentElement"];
     const double width = root["clientWidth"].as<double>();
-    const double scale = std::min(1.0, width / series::window.minimumWidth);
+    const double scale = std::min(1.0, width / description().properties.minimumWidth);
     val style = frame["style"];
     const bool scaled = scale < 1;
     style.set("transform", scaled ? "scale(" + std::to_string(scale) + ")" : std::string());
@@ -82,7 +58,7 @@ void fitWindow(val frame) {
     const val below = frame["nextElementSibling"];
     const double room = root["clientHeight"].as<double>() - (below.isNull() ? 0 : below["offsetHeight"].as<double>());
     const double bar = frame["firstElementChild"]["offsetHeight"].as<double>();
-    const double height = std::max(room / scale, bar + series::window.minimumHeight);
+    const double height = std::max(room / scale, bar + description().properties.minimumHeight);
     style.set("width", pixels(width / scale));
     style.set("height", pixels(height));
     style.set("marginRight", pixels(width - width / scale));
@@ -117,88 +93,71 @@ void download(const std::string& bytes, const char* name) {
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
-    : web::PageWindow(dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage),
-                      web::seriesWindowKeys()),
+    : web::PageWindow(description(), dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
+      handlers_(*this),
       separator_(web::browserDecimalSeparator()) {
-    series_.varied = inputNamed(series::choices[series::startingChoice].field);
-    FormCreate();
-    start(web::clicksOf(*this, series::clicks<TForm2>));
+    placeRegions();
+    handlers_.start();
+    start(web::clicksOfButtons(description(), [this](std::string_view button) { handlers_.press(button); }));
 }
 
 void TForm2::listenToOwnEvents() {
-    web::listen(web::document(), "keydown", [this](val event) { onKeyDown(event); }, true);
     web::listen(val::global(), "resize", [this](val) { FormResize(); });
     web::listen(web::elementById(tableName()), "scroll", [this](val) { showRowsInView(); });
+    web::listen(web::elementById(choiceName()), "change", [this](val) { handlers_.choiceChanged(); });
     web::listen(val::global(), "languagechange", [this](val) { separator_ = web::browserDecimalSeparator(); });
 }
 
-// Enter in a field presses the window's Enter button; Ctrl+C in the table
-// copies all of it.
-void TForm2::onKeyDown(val event) {
-    if (web::handlerRunning() || flag(event, "altKey") || flag(event, "metaKey")) return;
-    const std::string key = event["key"].as<std::string>();
-    const val focused = web::document()["activeElement"];
-    const char* button = nullptr;
-    if (key == "Enter" && !flag(event, "ctrlKey") && !flag(event, "shiftKey") && isField(focused)) {
-        button = series::window.enterButton;
-    } else if (flag(event, "ctrlKey") && (key == "c" || key == "C") && !focused.isNull() &&
-               web::elementById(tableName()).call<bool>("contains", focused)) {
-        button = "BKopieren";
-    }
-    if (!button) return;
-    event.call<void>("preventDefault");
-    event.call<void>("stopPropagation");
-    press(button);
+std::string TForm2::text(std::string_view field) const { return web::elementById(field)["value"].as<std::string>(); }
+
+std::size_t TForm2::chosenIndex() const {
+    const int index = web::elementById(choiceName())["selectedIndex"].as<int>();
+    return index < 0 ? series::choices.size() : static_cast<std::size_t>(index);
 }
 
-void TForm2::FormCreate() { FormResize(); }
+void TForm2::choose(std::size_t index) { web::elementById(choiceName()).set("selectedIndex", static_cast<int>(index)); }
+
+bool TForm2::elementResistanceTicked() const { return web::elementById("CBElementresistenz")["checked"].as<bool>(); }
+
+rtl::Separator TForm2::decimalSeparator() const { return separator_; }
+
+void TForm2::showNotice(std::string_view text) { dialogs().showNotice(web::utf16(text)); }
+
+void TForm2::showError(std::string_view boxText) { dialogs().showError(web::utf16(boxText)); }
+
+void TForm2::showSeries(const calc::Series&) {
+    showTable();
+    drawChart();
+}
+
+void TForm2::enable(std::string_view button, bool enabled) { web::elementById(button).set("disabled", !enabled); }
+
+bool TForm2::copyToClipboard(std::string_view text) { return writeToClipboard(std::string(text)); }
+
+// The browser asks where to keep the download, or keeps it in the user's
+// folder for downloads; either way the page hears nothing of it.
+calc::SaveResult TForm2::save(std::string_view bytes) {
+    download(std::string(bytes), series::suggestedFileName);
+    return {calc::SaveResult::saved, series::suggestedFileName};
+}
 
 // The client area is what the viewport leaves below the title bar, at least
 // the window's minimum; the table and the chart take their regions of it. A
 // viewport narrower than the minimum scales the window as a whole to its
 // width, keeping its layout.
 void TForm2::FormResize() {
-    const val client = web::elementById(series::window.name);
-    fitWindow(client["parentElement"]);
-    regions_ = series::regions(client["clientWidth"].as<int>(), client["clientHeight"].as<int>());
-    place(web::elementById(tableName()), regions_.table);
-    place(web::elementById(chartName()), regions_.chart);
+    placeRegions();
     drawChart();
     showRowsInView();
 }
 
-calc::SeriesInputs TForm2::inputs() const {
-    calc::SeriesInputs in = calc::startingInputs(separator_);
-    for (const calc::Field field : calc::inputFields) in.text(field) = valueOf(calc::fieldName(field));
-    in.elementResistanceTicked = web::elementById("CBElementresistenz")["checked"].as<bool>();
-    in.varied = inputNamed(valueOf("DDFeld"));
-    in.from = valueOf("EVon");
-    in.to = valueOf("EBis");
-    in.step = valueOf("ESchritt");
-    return in;
+void TForm2::placeRegions() {
+    const val client = web::elementById(description().properties.name);
+    fitWindow(client["parentElement"]);
+    regions_ = series::regions(client["clientWidth"].as<int>(), client["clientHeight"].as<int>());
+    place(web::elementById(tableName()), regions_.table);
+    place(web::elementById(chartName()), regions_.chart);
 }
-
-// A notice or a failure leaves the table and the chart as they were.
-void TForm2::BBerechnenClick() {
-    if (const std::optional<std::string> notice = computeSeries()) {
-        dialogs().showNotice(web::utf16(*notice));
-    }
-}
-
-std::optional<std::string> TForm2::computeSeries() {
-    calc::Series computed = calc::computeSeries(inputs());
-    if (computed.notice) return computed.notice;
-    series_ = std::move(computed);
-    showTable();
-    drawChart();
-    return std::nullopt;
-}
-
-void TForm2::BKopierenClick() {
-    if (!writeToClipboard(calc::seriesTabText(series_))) throw rtl::Failure(calc::clipboardFailure);
-}
-
-void TForm2::BSpeichernClick() { download(calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with), csvFile); }
 
 // The rows are parsed as one fragment and put in at once. Laying out a
 // thousand rows takes the browser longer than all the rest of a press, so
@@ -206,13 +165,14 @@ void TForm2::BSpeichernClick() { download(calc::seriesCsv(series_, separator_, c
 // others stand in the document hidden, with their room kept below, and are
 // shown as the table scrolls to them.
 void TForm2::showTable() {
+    const calc::Series& shown = series();
     const val table = web::elementById(tableName());
-    table.call<val>("querySelector", std::string("thead")).set("innerHTML", web::seriesHeaderMarkup(series_.varied));
-    rowsShown_ = std::min(series_.rows.size(), rowsAtOnce);
+    table.call<val>("querySelector", std::string("thead")).set("innerHTML", web::seriesHeaderMarkup(shown.varied));
+    rowsShown_ = std::min(shown.rows.size(), rowsAtOnce);
     table.call<val>("querySelector", std::string("table"))
-        .call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(series_.rows.size() + 1));
+        .call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(shown.rows.size() + 1));
     val rows = web::document().call<val>("createElement", std::string("template"));
-    rows.set("innerHTML", web::seriesRowsMarkup(series_, rowsShown_));
+    rows.set("innerHTML", web::seriesRowsMarkup(shown, rowsShown_));
     const val body = table.call<val>("querySelector", std::string("tbody"));
     body.call<void>("replaceChildren", rows["content"]);
     const val first = body["firstElementChild"];
@@ -220,13 +180,12 @@ void TForm2::showTable() {
     keepRoomForHiddenRows(table);
     showRowsInView();
 }
-
 // Shows the hidden rows down to a screenful below what the table's box shows.
 void TForm2::showRowsInView() {
-    if (rowsShown_ >= series_.rows.size() || rowHeight_ <= 0) return;
+    if (rowsShown_ >= series().rows.size() || rowHeight_ <= 0) return;
     const val box = web::elementById(tableName());
     const double bottom = box["scrollTop"].as<double>() + 2 * box["clientHeight"].as<double>();
-    const auto wanted = std::min(series_.rows.size(), static_cast<std::size_t>(bottom / rowHeight_) + 1);
+    const auto wanted = std::min(series().rows.size(), static_cast<std::size_t>(bottom / rowHeight_) + 1);
     if (wanted <= rowsShown_) return;
     const val rows = box.call<val>("querySelector", std::string("tbody"))["rows"];
     for (std::size_t r = rowsShown_; r < wanted; ++r) rows[r].call<void>("removeAttribute", std::string("hidden"));
@@ -236,7 +195,7 @@ void TForm2::showRowsInView() {
 
 // The table's box scrolls as far as all rows would reach.
 void TForm2::keepRoomForHiddenRows(const val& box) const {
-    const double room = static_cast<double>(series_.rows.size() - rowsShown_) * rowHeight_;
+    const double room = static_cast<double>(series().rows.size() - rowsShown_) * rowHeight_;
     box.call<val>("querySelector", std::string("table"))["style"].set("marginBottom", std::to_string(room) + "px");
 }
 
@@ -244,9 +203,9 @@ void TForm2::drawChart() {
     const form::Rect& r = regions_.chart;
     const form::chart::Box area{0, 0, static_cast<double>(r.width), static_cast<double>(r.height)};
     const form::chart::Chart chart =
-        form::chart::layoutChart(calc::seriesChartInput(series_, separator_, series::window.fontPixels), area);
+        form::chart::layoutChart(calc::seriesChartInput(series(), description().properties.fontPixels), area);
     val svg = web::elementById(chartName());
     svg.call<void>("setAttribute", std::string("viewBox"), "0 0 " + std::to_string(r.width) + " " + std::to_string(r.height));
-    svg.call<void>("setAttribute", std::string("font-size"), std::to_string(series::window.fontPixels));
+    svg.call<void>("setAttribute", std::string("font-size"), std::to_string(description().properties.fontPixels));
     svg.set("innerHTML", web::chartSvg(chart, area));
 }

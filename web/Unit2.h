@@ -1,51 +1,59 @@
 #pragma once
-// The series window "Werteverlauf" as a page of its own: one input varied
-// over a range, the rows as a table and a chart, which can be copied and
-// saved. It fills the page's viewport and follows its size.
+// The series window "Werteverlauf" as a page of its own: what the browser
+// does for the window's behaviour (calc/series_handlers.h), which is the
+// core's. It fills the page's viewport and follows its size.
+#include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calc/series.h"
+#include "calc/series_handlers.h"
+#include "calc/series_window.h"
 #include "form/series_window.h"
+#include "rtl/decimal_separator.h"
 #include "web/dialogs.h"
 #include "web/page_window.h"
 
-class TForm2 final : public web::PageWindow {
+class TForm2 final : public calc::SeriesWindow, public web::PageWindow {
 public:
-    // Attaches the window to the page's elements (web/series_markup.h), runs
-    // FormCreate, puts the focus in the first tab stop unless the page's
-    // start script has, and answers the presses made while the program
-    // loaded. Without dialogs the window uses the page's boxes, titled as
-    // the main window's.
+    // Attaches the window to the page's elements (web/series_markup.h), opens
+    // it (the starting choice, the empty table, Kopieren and Speichern
+    // greyed), puts the focus in the first tab stop unless the page's start
+    // script has, and answers the presses made while the program loaded.
+    // Without dialogs the window uses the page's boxes, titled as the main
+    // window's.
     explicit TForm2(std::unique_ptr<web::Dialogs> dialogs = nullptr);
 
-    // The handlers named after their controls.
-    void FormCreate();
-    void FormResize();
-    void BBerechnenClick();  // Berechnen
-    void BKopierenClick();  // Kopieren
-    void BSpeichernClick();  // Speichern …
+    // calc::SeriesWindow
+    std::string text(std::string_view field) const override;
+    std::size_t chosenIndex() const override;
+    void choose(std::size_t index) override;
+    bool elementResistanceTicked() const override;
+    rtl::Separator decimalSeparator() const override;
+    void showNotice(std::string_view text) override;
+    void showError(std::string_view boxText) override;
+    void showSeries(const calc::Series& series) override;
+    void enable(std::string_view button, bool enabled) override;
+    bool copyToClipboard(std::string_view text) override;
+    calc::SaveResult save(std::string_view bytes) override;
 
     // The series shown (none computed yet: its header's field and no rows).
-    const calc::Series& series() const { return series_; }
+    const calc::Series& series() const { return handlers_.series(); }
 
 private:
-    // Only the handlers and the steps that show a box are on the stack while
-    // one is open; the page's build instruments only them for waiting
-    // (asyncify_remove.json names the rest), so the rest stays out of line.
-    [[gnu::noinline]] std::optional<std::string> computeSeries();
     void listenToOwnEvents() override;
-    void onKeyDown(emscripten::val event);
-    calc::SeriesInputs inputs() const;
+    void FormResize();
+    void placeRegions();
+    // Only the steps that wait for the browser are on the stack while a box
+    // is open; the page's build instruments only them for waiting
+    // (asyncify_remove.json names the rest), so the rest stays out of line.
     [[gnu::noinline]] void showTable();
     void showRowsInView();
     void keepRoomForHiddenRows(const emscripten::val& box) const;
     [[gnu::noinline]] void drawChart();
 
-    calc::Series series_;
+    calc::SeriesHandlers handlers_;
     rtl::Separator separator_;
     form::series::Regions regions_{};
     std::size_t rowsShown_ = 0;  // the rows laid out, from the first; the rest are hidden until scrolled to

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "form/layout.h"
+#include "form/window.h"
 #include "form/text_rules.h"
 #include "web/dom.h"
 
 namespace web {
 
-void setCaption(std::string_view name, std::string_view caption) {
+void setCaption(const form::Window& window, std::string_view name, std::string_view caption) {
     showLines(elementById(name), form::captionLines(caption));
-    if (const form::Control* field = form::fieldNamedBy(form::control(name))) {
+    if (const form::Control* field = form::fieldNamedBy(window, form::control(window, name))) {
         elementById(field->name).call<void>("setAttribute", std::string("aria-label"), form::spokenName(caption));
     }
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "form/layout.h"
-#include "form/series_window.h"
 #include "web/dom.h"
 #include "web/events.h"
 
@@ -12,16 +10,22 @@ namespace {
 
 bool flag(val event, const char* name) { return event[name].as<bool>(); }
 
-// The stop after (or before) the focused one, wrapping; the first (or last)
-// when the focus is on none of them.
-const char* nextStop(const std::vector<const char*>& stops, std::string_view focused, bool backwards) {
+bool greyed(const form::Control& c) { return elementById(c.name)["disabled"].as<bool>(); }
+
+// The stop after (or before) the focused one, wrapping, past the greyed ones
+// as on the desktop; from the first (or last) when the focus is on none of
+// them. The focused one when all others are greyed.
+const form::Control* nextStop(const form::TabStops& stops, std::string_view focused, bool backwards) {
     const int count = static_cast<int>(stops.size());
-    int at = -1;
+    int at = backwards ? 0 : count - 1;
     for (int i = 0; i < count; ++i) {
-        if (focused == stops[static_cast<std::size_t>(i)]) at = i;
+        if (focused == stops[static_cast<std::size_t>(i)]->name) at = i;
     }
-    const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
-    return stops[static_cast<std::size_t>(next)];
+    const int step = backwards ? count - 1 : 1;
+    for (int next = (at + step) % count, tried = 0; tried < count; next = (next + step) % count, ++tried) {
+        if (!greyed(*stops[static_cast<std::size_t>(next)])) return stops[static_cast<std::size_t>(next)];
+    }
+    return stops[static_cast<std::size_t>(at)];
 }
 
 // The letter a key stands for: the key's own, or the letter key's position
@@ -35,27 +39,23 @@ char keyLetter(val event) {
     return 0;
 }
 
+// A field Enter is typed in: a text field or a drop-down.
+bool isField(val element) {
+    if (element.isNull() || element.isUndefined()) return false;
+    const std::string tag = element["tagName"].as<std::string>();
+    return (tag == "INPUT" && element["type"].as<std::string>() == "text") || tag == "SELECT";
+}
+
+// The control of the window that holds the focus, as deep in it as it is.
+const form::Control* focusedControl(const form::Window& window, val focused) {
+    for (const form::Control& c : window.controls) {
+        const val element = elementById(c.name);
+        if (!element.isNull() && element.call<bool>("contains", focused)) return &c;
+    }
+    return nullptr;
+}
+
 }  // namespace
-
-KeyTable mainWindowKeys() {
-    KeyTable table;
-    for (const form::Control* stop : form::tabStops()) table.stops.push_back(stop->name);
-    table.buttonFor = [](char letter) -> const char* {
-        const form::Control* button = form::buttonForAccelerator(static_cast<unsigned char>(letter));
-        return button ? button->name : nullptr;
-    };
-    return table;
-}
-
-KeyTable seriesWindowKeys() {
-    KeyTable table;
-    for (const form::series::Control* stop : form::series::tabStops()) table.stops.push_back(stop->name);
-    table.buttonFor = [](char letter) -> const char* {
-        const form::series::Control* button = form::series::buttonForAccelerator(static_cast<unsigned char>(letter));
-        return button ? button->name : nullptr;
-    };
-    return table;
-}
 
 void focusEntered(val control) {
     control.call<void>("focus");
@@ -63,8 +63,8 @@ void focusEntered(val control) {
     if (type.isString() && type.as<std::string>() == "text") control.call<void>("select");
 }
 
-WindowKeys::WindowKeys(Press press, std::function<bool()> active, KeyTable table)
-    : press_(std::move(press)), active_(std::move(active)), table_(std::move(table)) {}
+WindowKeys::WindowKeys(const form::Window& window, Press press, std::function<bool()> active)
+    : window_(window), press_(std::move(press)), active_(std::move(active)) {}
 
 void WindowKeys::listen() {
     web::listen(document(), "keydown", [this](val event) { onKeyDown(event); }, true);
@@ -87,16 +87,31 @@ bool WindowKeys::moveFocus(val event) {
     }
     const val focused = document()["activeElement"];
     const std::string id = focused.isNull() ? std::string() : focused["id"].as<std::string>();
-    focusEntered(elementById(nextStop(table_.stops, id, flag(event, "shiftKey"))));
+    focusEntered(elementById(nextStop(form::tabStops(window_), id, flag(event, "shiftKey"))->name));
     return true;
 }
 
+// Alt with a letter, Enter in a field, Ctrl+C in the copy key's control.
+const form::Control* WindowKeys::buttonForKey(val event) const {
+    if (flag(event, "metaKey")) return nullptr;
+    const bool alt = flag(event, "altKey"), ctrl = flag(event, "ctrlKey");
+    if (alt) {
+        const char letter = ctrl ? 0 : keyLetter(event);
+        return letter ? form::buttonForAccelerator(window_, static_cast<unsigned char>(letter)) : nullptr;
+    }
+    const std::string key = event["key"].as<std::string>();
+    const val focused = document()["activeElement"];
+    if (key == "Enter" && !ctrl && !flag(event, "shiftKey") && isField(focused)) return form::enterButton(window_);
+    if (ctrl && (key == "c" || key == "C") && !focused.isNull()) {
+        const form::Control* in = focusedControl(window_, focused);
+        return in ? form::copyButton(window_, *in) : nullptr;
+    }
+    return nullptr;
+}
+
 bool WindowKeys::pressAccelerator(val event) {
-    if (!flag(event, "altKey") || flag(event, "ctrlKey") || flag(event, "metaKey")) return false;
-    const char letter = keyLetter(event);
-    if (letter == 0) return false;
-    const char* button = table_.buttonFor(letter);
-    if (button) press_(button);
+    const form::Control* button = buttonForKey(event);
+    if (button) press_(button->name);
     return button != nullptr;
 }
 

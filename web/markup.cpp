@@ -11,6 +11,7 @@ namespace web {
 namespace {
 
 using form::Control;
+using form::Window;
 using enum form::Kind;
 
 struct FontFile {
@@ -27,25 +28,32 @@ constexpr std::array<FontFile, 2> standInFiles = {{
 // The box of a check box, as the desktop draws it at 96 pixels per inch.
 constexpr int checkBoxSize = 13;
 
-}  // namespace
+// The on-screen keyboard an editable field asks for: digits with sign and
+// separator, where the browser has one; the field still takes any text.
+constexpr const char* numberKeyboard = " inputmode=\"decimal\"";
 
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
-
-std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
-}
-
-namespace {
+// What the writers of one window's elements read.
+struct Writing {
+    const Window& window;
+    const PageContent& content;
+};
 
 std::string position(int left, int top) { return "left:" + px(left) + ";top:" + px(top); }
 
-std::string placed(const Control& control) {
-    return attribute("style", position(control.left, control.top) + ";width:" + px(control.width) +
-                                  ";height:" + px(control.height));
+std::string placed(const form::Rect& r) {
+    return attribute("style", position(r.left, r.top) + ";width:" + px(r.width) + ";height:" + px(r.height));
 }
 
-const char* headingOf(const Control& label) {
-    for (const form::Heading& heading : form::headings) {
+// Where a control goes: its own place, or the window's for one it places.
+form::Rect rectOf(const Writing& w, const Control& c) {
+    if (c.width == 0 && w.content.place) return w.content.place(c);
+    return {c.left, c.top, c.width, c.height};
+}
+
+std::string contentOf(const Writing& w, const Control& c) { return w.content.content ? w.content.content(c) : ""; }
+
+const char* headingOf(const Window& window, const Control& label) {
+    for (const form::Heading& heading : window.headings) {
         if (std::string_view(heading.label) == label.name) return heading.caption;
     }
     return nullptr;
@@ -53,8 +61,8 @@ const char* headingOf(const Control& label) {
 
 // What a label shows from the start: its heading, which the creation handler
 // sets again, or its caption.
-std::string_view startingCaption(const Control& label) {
-    const char* heading = headingOf(label);
+std::string_view startingCaption(const Window& window, const Control& label) {
+    const char* heading = headingOf(window, label);
     return heading ? heading : label.caption;
 }
 
@@ -65,38 +73,7 @@ std::string lines(std::string_view caption) {
     return out;
 }
 
-// The attributes a field takes from its label and its footnote.
-std::string named(const Control& field) {
-    std::string out;
-    if (const Control* label = form::labelAbove(field)) {
-        const std::string_view caption = startingCaption(*label);
-        if (!caption.empty()) out += attribute("aria-label", form::spokenName(caption));
-    }
-    for (const form::Footnote& footnote : form::footnotes) {
-        if (std::string_view(footnote.field) == field.name) out += attribute("aria-describedby", footnote.note);
-    }
-    return out;
-}
-
-// The on-screen keyboard an editable field asks for: digits with sign and
-// separator, where the browser has one; the field still takes any text.
-constexpr const char* numberKeyboard = " inputmode=\"decimal\"";
-
-std::string label(const Control& control) {
-    const Control* field = form::fieldNamedBy(control);
-    return "<label" + attribute("id", control.name) + (control.bold ? attribute("class", "bold") : "") +
-           (field ? attribute("for", field->name) : "") + attribute("style", position(control.left, control.top)) +
-           ">" + lines(startingCaption(control)) + "</label>";
-}
-
-std::string edit(const Control& control) {
-    return "<input type=\"text\"" + attribute("id", control.name) + attribute("value", control.caption) +
-           (control.readOnly ? " readonly" : numberKeyboard) + " spellcheck=\"false\" autocomplete=\"off\"" +
-           named(control) + placed(control) + ">";
-}
-
-}  // namespace
-
+// A caption without its "&", the letter after it underlined.
 std::string acceleratedCaption(std::string_view caption) {
     const std::size_t mark = caption.find('&');
     if (mark == caption.npos || mark + 1 >= caption.size()) return escaped(caption);
@@ -104,85 +81,146 @@ std::string acceleratedCaption(std::string_view caption) {
            escaped(caption.substr(mark + 2));
 }
 
-// The box at the left edge of the rectangle, centred in its height; the
-// caption over the whole rectangle, padded past the box (web/page.css).
-std::string checkBoxMarkup(std::string_view name, std::string_view caption, const form::Rect& r) {
-    const int top = r.top + (r.height - checkBoxSize) / 2;
-    return "<input type=\"checkbox\"" + attribute("id", name) + " class=\"check\"" +
-           attribute("style", position(r.left, top) + ";width:" + px(checkBoxSize) + ";height:" + px(checkBoxSize)) +
-           "><label" + attribute("for", name) + " class=\"check-caption\"" +
-           attribute("style", position(r.left, r.top) + ";width:" + px(r.width) + ";height:" + px(r.height)) + ">" +
-           escaped(caption) + "</label>";
+// The attributes a field takes from its label and its footnote.
+std::string named(const Window& window, const Control& field) {
+    std::string out;
+    if (const Control* label = form::labelAbove(window, field)) {
+        const std::string_view caption = startingCaption(window, *label);
+        if (!caption.empty()) out += attribute("aria-label", form::spokenName(caption));
+    }
+    for (const form::Footnote& footnote : window.footnotes) {
+        if (std::string_view(footnote.field) == field.name) out += attribute("aria-describedby", footnote.note);
+    }
+    return out;
 }
 
-namespace {
+std::string label(const Writing& w, const Control& c) {
+    const Control* field = form::fieldNamedBy(w.window, c);
+    return "<label" + attribute("id", c.name) + (c.bold ? attribute("class", "bold") : "") +
+           (field ? attribute("for", field->name) : "") + attribute("style", position(c.left, c.top)) + ">" +
+           lines(startingCaption(w.window, c)) + "</label>";
+}
 
-std::string button(const Control& control) {
+std::string edit(const Writing& w, const Control& c) {
+    return "<input type=\"text\"" + attribute("id", c.name) + attribute("value", c.caption) +
+           (c.readOnly ? " readonly" : numberKeyboard) + " spellcheck=\"false\" autocomplete=\"off\"" +
+           named(w.window, c) + placed(rectOf(w, c)) + ">";
+}
+
+std::string button(const Writing& w, const Control& c) {
     std::string keys;
-    if (const char letter = form::accelerator(control.caption)) {
+    if (const char letter = form::accelerator(c.caption)) {
         keys = attribute("aria-keyshortcuts", std::string("Alt+") + static_cast<char>(letter - 'a' + 'A'));
     }
-    return "<button type=\"button\"" + attribute("id", control.name) + keys + placed(control) +
-           ">" + acceleratedCaption(control.caption) + "</button>";
+    return "<button type=\"button\"" + attribute("id", c.name) + keys + placed(rectOf(w, c)) + ">" +
+           acceleratedCaption(c.caption) + "</button>";
 }
 
-// The check box is the browser's own, its box at the left edge of the
-// control's rectangle, centred in its height; its caption fills the rectangle
-// beside the box (the page's style, web/page.css).
-std::string checkBox(const Control& control) {
-    return checkBoxMarkup(control.name, control.caption, {control.left, control.top, control.width, control.height});
+// The browser's own box at the left edge of the control's rectangle, centred
+// in its height, so that high contrast and printing draw it as the system
+// does; its caption over the whole rectangle, padded past the box
+// (web/page.css), a click on it ticks the box.
+std::string checkBox(const Writing& w, const Control& c) {
+    const form::Rect r = rectOf(w, c);
+    const int top = r.top + (r.height - checkBoxSize) / 2;
+    return "<input type=\"checkbox\"" + attribute("id", c.name) + " class=\"check\"" +
+           attribute("style", position(r.left, top) + ";width:" + px(checkBoxSize) + ";height:" + px(checkBoxSize)) +
+           "><label" + attribute("for", c.name) + " class=\"check-caption\"" + placed(r) + ">" + escaped(c.caption) +
+           "</label>";
 }
 
-std::string controlMarkup(const Control& control) {
-    switch (control.kind) {
-    case Label: return label(control);
-    case Edit: return edit(control);
-    case Button: return button(control);
-    case CheckBox: return checkBox(control);
+std::string dropDown(const Writing& w, const Control& c) {
+    return "<select" + attribute("id", c.name) + named(w.window, c) + placed(rectOf(w, c)) + ">" + contentOf(w, c) +
+           "</select>";
+}
+
+// A scrolling box holding the table, itself a tab stop so that the keys
+// scroll it.
+std::string table(const Writing& w, const Control& c) {
+    return "<div" + attribute("id", c.name) + " class=\"grid\"" + (c.tabOrder != form::noTabStop ? " tabindex=\"0\"" : "") +
+           " role=\"region\"" + attribute("aria-label", c.caption) + placed(rectOf(w, c)) + "><table><thead>" +
+           contentOf(w, c) + "</thead><tbody></tbody></table></div>";
+}
+
+std::string chart(const Writing& w, const Control& c) {
+    return "<svg" + attribute("id", c.name) + " class=\"chart\" role=\"img\"" + attribute("aria-label", c.caption) +
+           placed(rectOf(w, c)) + "></svg>";
+}
+
+using ControlWriter = std::string (*)(const Writing&, const Control&);
+
+struct KindWriter {
+    form::Kind kind;
+    ControlWriter write;
+};
+
+constexpr std::array<KindWriter, 7> writers = {{
+    {Label, label},
+    {Edit, edit},
+    {Button, button},
+    {CheckBox, checkBox},
+    {DropDown, dropDown},
+    {Table, table},
+    {Chart, chart},
+}};
+
+std::string controlMarkup(const Writing& w, const Control& c) {
+    for (const KindWriter& writer : writers) {
+        if (writer.kind == c.kind) return writer.write(w, c);
     }
     return {};
 }
 
-bool labelsAField(const Control& c) { return c.kind == Label && fieldNamedBy(c) != nullptr; }
+bool labelsAField(const Window& window, const Control& c) {
+    return c.kind == Label && form::fieldNamedBy(window, c) != nullptr;
+}
 
 // The controls in the order the page holds them, which is the order of the
 // tab stops: each stop after the label that names it; the labels that name no
-// field and stand above every stop (the headings) first, the others (the
-// footnote) last. Their places on the screen come from the description.
-std::vector<const Control*> documentOrder() {
-    const auto stops = form::tabStops();
-    const int firstRow = (*std::min_element(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
-                             return a->top < b->top;
-                         }))->top;
+// field and stand above every stop (headings) first, the other controls that
+// are no stop (a footnote, a chart) last. Their places on the screen come
+// from the description.
+std::vector<const Control*> documentOrder(const Window& window) {
+    const form::TabStops stops = form::tabStops(window);
+    int firstRow = window.properties.clientHeight;
+    for (const Control* stop : stops) {
+        if (stop->width > 0) firstRow = std::min(firstRow, stop->top);
+    }
+    const auto free = [&](const Control& c) { return c.tabOrder == form::noTabStop && !labelsAField(window, c); };
     std::vector<const Control*> order;
-    const auto free = [](const Control& c) { return c.tabOrder == form::noTabStop && !labelsAField(c); };
-    for (const Control& c : form::controls) {
-        if (free(c) && c.top < firstRow) order.push_back(&c);
+    for (const Control& c : window.controls) {
+        if (free(c) && c.kind == Label && c.top < firstRow) order.push_back(&c);
     }
     for (const Control* stop : stops) {
-        if (const Control* label = stop->kind == Edit ? form::labelAbove(*stop) : nullptr) order.push_back(label);
+        if (const Control* label = form::labelAbove(window, *stop)) order.push_back(label);
         order.push_back(stop);
     }
-    for (const Control& c : form::controls) {
-        if (free(c) && c.top >= firstRow) order.push_back(&c);
+    for (const Control& c : window.controls) {
+        if (free(c) && !(c.kind == Label && c.top < firstRow)) order.push_back(&c);
     }
     return order;
 }
 
 std::string quoted(const char* family) { return std::string("\"") + family + "\""; }
 
-std::string clientStyle() {
-    const form::WindowProperties& w = form::window;
-    return "width:" + px(w.clientWidth) + ";height:" + px(w.clientHeight) + ";" +
-           clientLook(w.background, w.fontFamily, w.fontPixels);
+// The client area's size (from its minimum on for a resizable window), its
+// background and its font (the designed font first, then its stand-in).
+std::string clientStyle(const form::WindowProperties& p) {
+    const std::string size = p.resizable
+        ? "min-width:" + px(p.minimumWidth) + ";min-height:" + px(p.minimumHeight)
+        : "width:" + px(p.clientWidth) + ";height:" + px(p.clientHeight);
+    return size + ";background-color:rgb(" + std::to_string(p.background.red) + " " +
+           std::to_string(p.background.green) + " " + std::to_string(p.background.blue) +
+           ");font-family:" + quoted(p.fontFamily) + ", " + quoted(form::fontStandIn) +
+           ", sans-serif;font-size:" + px(p.fontPixels);
 }
 
 }  // namespace
 
-std::string clientLook(form::Rgb background, const char* fontFamily, int fontPixels) {
-    return "background-color:rgb(" + std::to_string(background.red) + " " + std::to_string(background.green) + " " +
-           std::to_string(background.blue) + ");font-family:" + quoted(fontFamily) + ", " +
-           quoted(form::fontStandIn) + ", sans-serif;font-size:" + px(fontPixels);
+std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string attribute(std::string_view name, std::string_view value) {
+    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
 }
 
 std::string escaped(std::string_view text) {
@@ -199,14 +237,16 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-std::string windowMarkup(bool loading) {
-    const std::string name = form::window.name;
-    std::string out = "<main class=\"window\">\n<h1" + attribute("id", name + "-title") + " class=\"titlebar\">" +
-                      escaped(form::window.title) + "</h1>\n<div" + attribute("id", name) +
-                      " class=\"client\" role=\"group\"" + attribute("aria-labelledby", name + "-title") +
-                      (loading ? " aria-busy=\"true\"" : "") +
-                      attribute("style", clientStyle()) + ">\n";
-    for (const Control* control : documentOrder()) out += controlMarkup(*control) + "\n";
+std::string windowMarkup(const Window& window, bool loading, const PageContent& content) {
+    const form::WindowProperties& p = window.properties;
+    const std::string name = p.name;
+    const Writing w{window, content};
+    std::string out = "<main" + attribute("class", p.resizable ? "window resizable" : "window") + ">\n<h1" +
+                      attribute("id", name + "-title") + " class=\"titlebar\">" + escaped(p.title) + "</h1>\n<div" +
+                      attribute("id", name) + " class=\"client\" role=\"group\"" +
+                      attribute("aria-labelledby", name + "-title") + (loading ? " aria-busy=\"true\"" : "") +
+                      attribute("style", clientStyle(p)) + ">\n";
+    for (const Control* control : documentOrder(window)) out += controlMarkup(w, *control) + "\n";
     return out + "</div>\n</main>";
 }
 

@@ -76,13 +76,13 @@ int seriesPageShell(std::string page, const SharedParts& shared, const char* ser
     const std::string loaderScript = contents(loader);
     if (ownStyle.empty() || loaderScript.empty()) return 1;
     replace(page, "@HEAD@", shared.head);
-    replace(page, "@TITLE@", web::escaped(form::series::window.title));
+    replace(page, "@TITLE@", web::escaped(form::seriesWindow.properties.title));
     replace(page, "@PRELOAD@", seriesPreload);
     replace(page, "@SCRIPT@", "<script>\n" + loaderScript + "</script>");
     replace(page, "@FONTS@", web::fontPreloads());
     replace(page, "@STYLE@", web::fontFaces() + shared.style + ownStyle);
-    replace(page, "@WINDOW@", web::seriesWindowMarkup());
-    replace(page, "@PAGES@", pageLink(mainLink, mainPage, form::window.title));
+    replace(page, "@WINDOW@", web::windowMarkup(form::seriesWindow, true, web::seriesPageContent()));
+    replace(page, "@PAGES@", pageLink(mainLink, mainPage, form::mainWindow.properties.title));
     replace(page, "@START@", "<script>\n" + shared.start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
     return 0;
@@ -101,13 +101,13 @@ int main(int argc, char** argv) {
     if (series) return seriesPageShell(page, shared, argv[6], argv[7]);
     const bool bare = std::string_view(argv[5]) == "bare";
     replace(page, "@HEAD@", shared.head);
-    replace(page, "@TITLE@", web::escaped(form::window.title));
+    replace(page, "@TITLE@", web::escaped(form::mainWindow.properties.title));
     replace(page, "@PRELOAD@", bare ? "" : preload);
     replace(page, "@SCRIPT@", bare ? "" : script);
     replace(page, "@FONTS@", web::fontPreloads());
     replace(page, "@STYLE@", web::fontFaces() + shared.style);
-    replace(page, "@WINDOW@", web::windowMarkup(!bare));
-    replace(page, "@PAGES@", pageLink(seriesLink, seriesPage, form::series::window.title));
+    replace(page, "@WINDOW@", web::windowMarkup(form::mainWindow, !bare));
+    replace(page, "@PAGES@", pageLink(seriesLink, seriesPage, form::seriesWindow.properties.title));
     replace(page, "@START@", bare ? "" : "<script>\n" + shared.start + "</script>");
     std::fwrite(page.data(), 1, page.size(), stdout);
 }

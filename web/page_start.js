@@ -1,7 +1,7 @@
 // The start of every page of the site, run as soon as its window's elements
 // are parsed and before its program (the WebAssembly module) is there:
 // - a viewport narrower than the window scales the window as a whole to its
-//   width, on every change of the viewport's size (but the series window,
+//   width, on every change of the viewport's size (but a resizable window,
 //   which follows the viewport itself);
 // - the boxes follow what the user sees (the visual viewport, which zooming
 //   with the fingers makes smaller than the page);
@@ -38,8 +38,9 @@
     for (const [side, pixels] of Object.entries(sides)) root.style.setProperty(`--view-${side}`, `${pixels}px`);
   };
 
-  // The series window fills the viewport and scales itself (web/Unit2.cpp).
-  if (!frame.classList.contains('series')) {
+  // A resizable window fills the viewport and scales itself (the series
+  // window: web/Unit2.cpp).
+  if (!frame.classList.contains('resizable')) {
     fit();
     addEventListener('resize', fit);
   }

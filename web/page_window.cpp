@@ -10,16 +10,24 @@
 
 namespace web {
 
-PageWindow::PageWindow(std::unique_ptr<Dialogs> dialogs, KeyTable keys)
-    : dialogs_(std::move(dialogs)),
-      firstStop_(keys.stops.front()),
-      keys_([this](std::string_view button) { press(button); }, [this] { return ready(); }, std::move(keys)) {}
+std::vector<Click> clicksOfButtons(const form::Window& window, const std::function<void(std::string_view)>& press) {
+    std::vector<Click> clicks;
+    for (const form::Control& c : window.controls) {
+        if (c.kind == form::Kind::Button) clicks.push_back({c.name, [press, name = c.name] { press(name); }});
+    }
+    return clicks;
+}
+
+PageWindow::PageWindow(const form::Window& window, std::unique_ptr<Dialogs> dialogs)
+    : window_(window),
+      dialogs_(std::move(dialogs)),
+      keys_(window, [this](std::string_view button) { press(button); }, [this] { return ready(); }) {}
 
 bool PageWindow::ready() const { return !handlerRunning() && takesPresses(); }
 
 void PageWindow::start(std::vector<Click> clicks) {
     clicks_ = std::move(clicks);
-    if (document()["activeElement"] == document()["body"]) focusEntered(elementById(firstStop_));
+    if (document()["activeElement"] == document()["body"]) focusEntered(elementById(form::tabStops(window_).front()->name));
     afterStart([this] {
         listenToPresses();
         early_ = takeEarlyPresses();

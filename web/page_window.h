@@ -14,6 +14,7 @@
 #include <emscripten/val.h>
 
 #include "form/buttons.h"
+#include "form/window.h"
 #include "web/dialogs.h"
 #include "web/keys.h"
 
@@ -35,6 +36,9 @@ std::vector<Click> clicksOf(Form& window, const std::array<form::ClickHandler<Fo
     return clicks;
 }
 
+// Every button of the window, its press handing its control's name to `press`.
+std::vector<Click> clicksOfButtons(const form::Window& window, const std::function<void(std::string_view)>& press);
+
 class PageWindow {
 public:
     PageWindow(const PageWindow&) = delete;
@@ -45,9 +49,8 @@ public:
     void press(std::string_view button);
 
 protected:
-    // The window's boxes and its keys' table (its tab stops, first to last,
-    // and its accelerators).
-    PageWindow(std::unique_ptr<Dialogs> dialogs, KeyTable keys);
+    // The window's description (its tab stops and keys) and its boxes.
+    PageWindow(const form::Window& window, std::unique_ptr<Dialogs> dialogs);
     ~PageWindow() = default;
 
     // Puts the focus in the first tab stop unless the start script has or the
@@ -71,8 +74,8 @@ private:
     void runReportingFailures(const std::function<void()>& handler);
     bool ready() const;
 
+    const form::Window& window_;
     std::unique_ptr<Dialogs> dialogs_;
-    const char* firstStop_;
     WindowKeys keys_;
     std::vector<Click> clicks_;
     std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last

@@ -1,20 +1,19 @@
 #pragma once
-// The series window "Werteverlauf" as HTML, written from its description
-// (form/series_window.h): the window's elements when the page is built, and
-// the table's rows whenever a series is shown.
+// What the series window's page holds beyond its description
+// (form/series_window.h): the drop-down's choices, the table's header row and
+// rows, and where the table and the chart go as the window opens.
+#include <cstddef>
 #include <string>
 
 #include "calc/series.h"
+#include "web/markup.h"
 
 namespace web {
 
-// The window filling the page: its title bar and client area holding the
-// controls at their places (labels of the field below them, text fields,
-// the drop-down with the nine fields' captions, buttons with their Alt
-// letter underlined, the check box), the table with its header row for the
-// starting choice and no rows, and the chart's empty drawing area; each
-// element in the order of the tab stops, with its control's name as id.
-std::string seriesWindowMarkup();
+// For the page's build: the drop-down with the nine fields' captions, the
+// starting one chosen, the table headed for it, the table's and chart's
+// regions of the client area's opening size.
+PageContent seriesPageContent();
 
 // The table's header row for a series varying `varied`.
 std::string seriesHeaderMarkup(calc::Field varied);

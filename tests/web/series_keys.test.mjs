@@ -1,5 +1,5 @@
-// The series window's keys: the tab order, Alt with a button's letter,
-// Enter in a field for "Berechnen"; its notices and error boxes as in the
+// The series window's keys: the tab order, past the greyed buttons, Alt
+// with a button's letter, Enter in a field for "Berechnen"; its notices and error boxes as in the
 // main window, the fields keeping what was typed and the table what it held.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
@@ -19,36 +19,55 @@ after(async () => { await site?.close(); });
 beforeEach(async () => { page = await openSeriesWindow(site.browser, site.server.origin); });
 afterEach(async () => { await page.close(); });
 
+// A small series: three rows.
+const threeRows = { field: 'EHP', from: '100', to: '300', step: '100', typed: { EATK: '50' } };
+async function showThreeRows() {
+  await typeSeries(page, threeRows);
+  await pressAlt(page, 'b');
+  await page.waitForFunction(() => document.querySelectorAll('#SGVerlauf tbody tr').length === 3, { timeout: 5000 });
+  await page.focus(`#${tabStops[0]}`);
+}
+
 describe('the tab order', () => {
-  it(`Tab visits the ${tabStops.length} stops in order and wraps; Shift+Tab goes back`, async () => {
-    const forwards = [await focusedId(page)];
-    for (const _ of tabStops) {
-      await page.keyboard.press('Tab');
-      forwards.push(await focusedId(page));
-    }
-    assert.deepEqual(forwards, [...tabStops, tabStops[0]]);
-    const backwards = [];
-    await page.keyboard.down('Shift');
-    for (const _ of tabStops) {
-      await page.keyboard.press('Tab');
-      backwards.push(await focusedId(page));
-    }
-    await page.keyboard.up('Shift');
-    assert.deepEqual(backwards, [...tabStops].reverse());
-  });
+  // Kopieren and Speichern are greyed until there are rows.
+  const states = [
+    { name: 'before the first rows', open: async () => {}, greyed: ['BKopieren', 'BSpeichern'] },
+    { name: 'with rows', open: showThreeRows, greyed: [] },
+  ];
+  for (const state of states) {
+    const stops = tabStops.filter((s) => !state.greyed.includes(s));
+    it(`${state.name}: Tab visits the ${stops.length} stops not greyed in order and wraps; Shift+Tab goes back`, async () => {
+      await state.open();
+      const forwards = [await focusedId(page)];
+      for (const _ of stops) {
+        await page.keyboard.press('Tab');
+        forwards.push(await focusedId(page));
+      }
+      assert.deepEqual(forwards, [...stops, stops[0]]);
+      const backwards = [];
+      await page.keyboard.down('Shift');
+      for (const _ of stops) {
+        await page.keyboard.press('Tab');
+        backwards.push(await focusedId(page));
+      }
+      await page.keyboard.up('Shift');
+      assert.deepEqual(backwards, [...stops].reverse());
+    });
+  }
 });
 
 describe('"Berechnen"', () => {
   // How each key reaches it, from where the focus is.
   const ways = [
     { name: 'Alt+B in a field', from: 'EHP', press: () => pressAlt(page, 'b') },
-    { name: 'Alt+B on another button', from: 'BSpeichern', press: () => pressAlt(page, 'b') },
+    { name: 'Alt+B on another button', from: 'BSpeichern', press: () => pressAlt(page, 'b'), rowsFirst: true },
     { name: 'Enter in a text field', from: 'ESchritt', press: () => page.keyboard.press('Enter') },
     { name: 'Enter in the drop-down', from: 'DDFeld', press: () => page.keyboard.press('Enter') },
     { name: 'a click', from: 'BBerechnen', press: () => page.click('#BBerechnen') },
   ];
   for (const way of ways) {
     it(`${way.name} computes the series and leaves the focus where it was`, async () => {
+      if (way.rowsFirst) await showThreeRows();  // the button is greyed until then
       await typeSeries(page, { field: 'EHP', from: '100', to: '500', step: '100', typed: { EATK: '50' } });
       await page.focus(`#${way.from}`);
       await way.press();
@@ -57,11 +76,13 @@ describe('"Berechnen"', () => {
     });
   }
 
-  it('Enter on "Kopieren" presses that button, not "Berechnen"', async () => {
-    await page.focus('#BKopieren');
+  it('Enter on "Speichern …" presses that button, not "Berechnen"', async () => {
+    await showThreeRows();
+    await typeInto(page, 'EBis', '500');
+    await page.focus('#BSpeichern');
     await page.keyboard.press('Enter');
     await new Promise((resolve) => setTimeout(resolve, 100));
-    assert.equal(await rowsShown(page), 0);
+    assert.equal(await rowsShown(page), 3);
   });
 });
 
