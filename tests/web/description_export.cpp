@@ -4,6 +4,7 @@
 // the footnotes, the calculations' notices and the hostile pasted texts the
 // desktop window is tested with (tests/hostile_pastes.h). Texts are UTF-8.
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,12 @@
 namespace {
 
 const char* kindName(form::Kind kind) {
-    constexpr const char* names[] = {"label", "edit", "button", "checkbox"};
+    constexpr const char* names[] = {"label", "edit", "button", "checkbox", "dropdown", "table", "chart"};
     return names[static_cast<int>(kind)];
 }
 
 void writeWindow() {
-    const form::WindowProperties& w = form::window;
+    const form::WindowProperties& w = form::mainWindow.properties;
     std::printf("\"window\": {\"name\": %s, \"title\": %s, \"clientWidth\": %d, \"clientHeight\": %d, "
                 "\"background\": [%d, %d, %d], \"fontPixels\": %d},\n",
                 quoted(w.name).c_str(), quoted(w.title).c_str(), w.clientWidth, w.clientHeight,
@@ -31,9 +32,10 @@ void writeWindow() {
 
 void writeControls() {
     std::printf("\"controls\": [\n");
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        const form::Control& c = form::controls[i];
-        const form::Control* label = c.kind == form::Edit ? form::labelAbove(c) : nullptr;
+    const std::span<const form::Control> controls = form::mainWindow.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const form::Control& c = controls[i];
+        const form::Control* label = form::labelAbove(form::mainWindow, c);
         const char accelerator = form::accelerator(c.caption);
         std::printf("  {\"name\": %s, \"kind\": \"%s\", \"left\": %d, \"top\": %d, \"width\": %d, \"height\": %d, "
                     "\"caption\": %s, \"readOnly\": %s, \"tabOrder\": %d, \"bold\": %s, \"label\": %s, "
@@ -42,23 +44,24 @@ void writeControls() {
                     quoted(c.caption).c_str(), c.readOnly ? "true" : "false", c.tabOrder, c.bold ? "true" : "false",
                     label ? quoted(label->name).c_str() : "null",
                     accelerator ? quoted(std::string(1, accelerator)).c_str() : "null",
-                    i + 1 < form::controls.size() ? "," : "");
+                    i + 1 < controls.size() ? "," : "");
     }
     std::printf("],\n");
 }
 
 void writeTabStops() {
     std::printf("\"tabStops\": [");
-    const auto stops = form::tabStops();
+    const form::TabStops stops = form::tabStops(form::mainWindow);
     for (std::size_t i = 0; i < stops.size(); ++i) std::printf("%s%s", i ? ", " : "", quoted(stops[i]->name).c_str());
     std::printf("],\n");
 }
 
 void writeHeadings() {
     std::printf("\"headings\": {");
-    for (std::size_t i = 0; i < form::headings.size(); ++i) {
-        std::printf("%s%s: [", i ? ", " : "", quoted(form::headings[i].label).c_str());
-        const auto lines = form::captionLines(form::headings[i].caption);
+    const std::span<const form::Heading> headings = form::mainWindow.headings;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        std::printf("%s%s: [", i ? ", " : "", quoted(headings[i].label).c_str());
+        const auto lines = form::captionLines(headings[i].caption);
         for (std::size_t l = 0; l < lines.size(); ++l) std::printf("%s%s", l ? ", " : "", quoted(lines[l]).c_str());
         std::printf("]");
     }
@@ -67,9 +70,9 @@ void writeHeadings() {
 
 void writeFootnotesAndNotices() {
     std::printf("\"footnotes\": {");
-    for (std::size_t i = 0; i < form::footnotes.size(); ++i) {
-        std::printf("%s%s: %s", i ? ", " : "", quoted(form::footnotes[i].field).c_str(),
-                    quoted(form::footnotes[i].note).c_str());
+    const std::span<const form::Footnote> footnotes = form::mainWindow.footnotes;
+    for (std::size_t i = 0; i < footnotes.size(); ++i) {
+        std::printf("%s%s: %s", i ? ", " : "", quoted(footnotes[i].field).c_str(), quoted(footnotes[i].note).c_str());
     }
     std::printf("},\n\"boxCharacters\": %zu,\n", form::boxCharacters);
     std::printf("\"notices\": {\"noDamage\": %s, \"agility\": %s},\n", quoted(calc::noDamageNotice).c_str(),

@@ -46,21 +46,22 @@ std::string rect(const form::Rect& r) {
            std::to_string(r.width) + ", \"height\": " + std::to_string(r.height) + "}";
 }
 
-const char* kindName(series::Kind kind) {
+const char* kindName(form::Kind kind) {
     constexpr const char* names[] = {"label", "edit", "button", "checkbox", "dropdown", "table", "chart"};
     return names[static_cast<int>(kind)];
 }
 
 void writeDescription() {
-    const series::Properties& w = series::window;
+    const form::Window& d = form::seriesWindow;
+    const form::WindowProperties& w = d.properties;
     std::printf("{\n\"window\": {\"name\": %s, \"title\": %s, \"clientWidth\": %d, \"clientHeight\": %d, "
                 "\"minimumWidth\": %d, \"minimumHeight\": %d, \"background\": [%d, %d, %d], \"fontPixels\": %d, "
                 "\"enterButton\": %s},\n",
                 quoted(w.name).c_str(), quoted(w.title).c_str(), w.clientWidth, w.clientHeight, w.minimumWidth,
                 w.minimumHeight, w.background.red, w.background.green, w.background.blue, w.fontPixels,
-                quoted(w.enterButton).c_str());
-    std::printf("\"controls\": %s,\n", list(series::controls, [](const series::Control& c) {
-        const series::Control* label = series::labelAbove(c);
+                quoted(d.enterButton).c_str());
+    std::printf("\"controls\": %s,\n", list(d.controls, [](const form::Control& c) {
+        const form::Control* label = form::labelAbove(form::seriesWindow, c);
         const char letter = form::accelerator(c.caption);
         return "{\"name\": " + quoted(c.name) + ", \"kind\": \"" + kindName(c.kind) + "\", \"left\": " +
                std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) + ", \"width\": " +
@@ -70,7 +71,7 @@ void writeDescription() {
                (letter ? quoted(std::string(1, letter)) : "null") + "}";
     }).c_str());
     std::printf("\"tabStops\": %s,\n",
-                list(series::tabStops(), [](const series::Control* c) { return quoted(c->name); }).c_str());
+                list(form::tabStops(d), [](const form::Control* c) { return quoted(c->name); }).c_str());
     std::printf("\"choices\": %s,\n\"startingChoice\": %zu\n}\n", list(series::choices, [](const series::Choice& c) {
         return "{\"field\": " + quoted(c.field) + ", \"caption\": " + quoted(c.caption) + "}";
     }).c_str(), series::startingChoice);
@@ -158,10 +159,10 @@ int writeSeries(int argc, char** argv) {
                 list(computed.rows, [](const calc::SeriesRow& r) { return cells(calc::seriesCells(r)); }).c_str());
     std::printf("\"tabText\": %s,\n", quoted(calc::seriesTabText(computed)).c_str());
     std::printf("\"csv\": %s,\n",
-                quoted(calc::seriesCsv(computed, separator, calc::ByteOrderMark::with)).c_str());
+                quoted(calc::seriesCsv(computed, calc::ByteOrderMark::with)).c_str());
     const Box area{0, 0, static_cast<double>(regions.chart.width), static_cast<double>(regions.chart.height)};
     std::printf("\"chart\": %s\n}\n",
-                chart(layoutChart(calc::seriesChartInput(computed, separator, series::window.fontPixels), area)).c_str());
+                chart(layoutChart(calc::seriesChartInput(computed, form::seriesWindow.properties.fontPixels), area)).c_str());
     return 0;
 }
 
