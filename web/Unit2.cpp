@@ -40,6 +40,7 @@ void place(val element, const form::Rect& r) {
 }
 
 std::string pixels(double value) { return std::to_string(value) + "px"; }
+
 // The layout viewport's size, which a phone's browser keeps at the screen's
 // width (the window's inner size grows with what overflows it). A viewport
 // narrower than the window's minimum scales the window, and what it takes of
@@ -93,7 +94,8 @@ void download(const std::string& bytes, const char* name) {
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
-    : web::PageWindow(description(), dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
+    : web::PageWindow(description(),
+                      dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
       handlers_(*this),
       separator_(web::browserDecimalSeparator()) {
     placeRegions();
@@ -125,6 +127,7 @@ void TForm2::showNotice(std::string_view text) { dialogs().showNotice(web::utf16
 
 void TForm2::showError(std::string_view boxText) { dialogs().showError(web::utf16(boxText)); }
 
+// The series shown is the handlers' (series()), which they have just set.
 void TForm2::showSeries(const calc::Series&) {
     showTable();
     drawChart();

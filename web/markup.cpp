@@ -134,12 +134,13 @@ std::string dropDown(const Writing& w, const Control& c) {
            "</select>";
 }
 
-// A scrolling box holding the table, itself a tab stop so that the keys
-// scroll it.
+// A scrolling box holding the table, itself a tab stop (when it is one) so
+// that the keys scroll it.
 std::string table(const Writing& w, const Control& c) {
-    return "<div" + attribute("id", c.name) + " class=\"grid\"" + (c.tabOrder != form::noTabStop ? " tabindex=\"0\"" : "") +
-           " role=\"region\"" + attribute("aria-label", c.caption) + placed(rectOf(w, c)) + "><table><thead>" +
-           contentOf(w, c) + "</thead><tbody></tbody></table></div>";
+    const std::string stop = c.tabOrder != form::noTabStop ? " tabindex=\"0\"" : "";
+    return "<div" + attribute("id", c.name) + " class=\"grid\"" + stop + " role=\"region\"" +
+           attribute("aria-label", c.caption) + placed(rectOf(w, c)) + "><table><thead>" + contentOf(w, c) +
+           "</thead><tbody></tbody></table></div>";
 }
 
 std::string chart(const Writing& w, const Control& c) {

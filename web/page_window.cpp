@@ -27,7 +27,9 @@ bool PageWindow::ready() const { return !handlerRunning() && takesPresses(); }
 
 void PageWindow::start(std::vector<Click> clicks) {
     clicks_ = std::move(clicks);
-    if (document()["activeElement"] == document()["body"]) focusEntered(elementById(form::tabStops(window_).front()->name));
+    if (document()["activeElement"] == document()["body"]) {
+        focusEntered(elementById(form::tabStops(window_).front()->name));
+    }
     afterStart([this] {
         listenToPresses();
         early_ = takeEarlyPresses();

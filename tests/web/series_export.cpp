@@ -162,7 +162,8 @@ int writeSeries(int argc, char** argv) {
                 quoted(calc::seriesCsv(computed, calc::ByteOrderMark::with)).c_str());
     const Box area{0, 0, static_cast<double>(regions.chart.width), static_cast<double>(regions.chart.height)};
     std::printf("\"chart\": %s\n}\n",
-                chart(layoutChart(calc::seriesChartInput(computed, form::seriesWindow.properties.fontPixels), area)).c_str());
+                chart(layoutChart(calc::seriesChartInput(computed, form::seriesWindow.properties.fontPixels), area))
+                    .c_str());
     return 0;
 }
 
