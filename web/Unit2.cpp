@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include "calc/series_chart.h"
+#include "calc/series_table.h"
 #include "form/chart.h"
 #include "form/series_file.h"
 #include "web/chart_svg.h"
@@ -13,16 +14,11 @@
 #include "web/dom.h"
 #include "web/events.h"
 #include "web/message_box.h"
-#include "web/series_markup.h"
 
 using emscripten::val;
 namespace series = form::series;
 
 namespace {
-
-// The rows laid out with the table at once: more than its box shows on any
-// screen; the rest follow as it is scrolled.
-constexpr std::size_t rowsAtOnce = 60;
 
 constexpr const char* csvType = "text/csv;charset=utf-8";
 
@@ -97,6 +93,7 @@ TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
     : web::PageWindow(description(),
                       dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
       handlers_(*this),
+      table_(tableName()),
       separator_(web::browserDecimalSeparator()) {
     placeRegions();
     handlers_.start();
@@ -105,7 +102,7 @@ TForm2::TForm2(std::unique_ptr<web::Dialogs> dialogs)
 
 void TForm2::listenToOwnEvents() {
     web::listen(val::global(), "resize", [this](val) { FormResize(); });
-    web::listen(web::elementById(tableName()), "scroll", [this](val) { showRowsInView(); });
+    table_.listen();
     web::listen(web::elementById(choiceName()), "change", [this](val) { handlers_.choiceChanged(); });
     web::listen(val::global(), "languagechange", [this](val) { separator_ = web::browserDecimalSeparator(); });
 }
@@ -151,7 +148,7 @@ calc::SaveResult TForm2::save(std::string_view bytes) {
 void TForm2::FormResize() {
     placeRegions();
     drawChart();
-    showRowsInView();
+    table_.showRowsInView();
 }
 
 void TForm2::placeRegions() {
@@ -162,44 +159,10 @@ void TForm2::placeRegions() {
     place(web::elementById(chartName()), regions_.chart);
 }
 
-// The rows are parsed as one fragment and put in at once. Laying out a
-// thousand rows takes the browser longer than all the rest of a press, so
-// only those that fit the table's box at the top are laid out at once; the
-// others stand in the document hidden, with their room kept below, and are
-// shown as the table scrolls to them.
 void TForm2::showTable() {
     const calc::Series& shown = series();
-    const val table = web::elementById(tableName());
-    table.call<val>("querySelector", std::string("thead")).set("innerHTML", web::seriesHeaderMarkup(shown.varied));
-    rowsShown_ = std::min(shown.rows.size(), rowsAtOnce);
-    table.call<val>("querySelector", std::string("table"))
-        .call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(shown.rows.size() + 1));
-    val rows = web::document().call<val>("createElement", std::string("template"));
-    rows.set("innerHTML", web::seriesRowsMarkup(shown, rowsShown_));
-    const val body = table.call<val>("querySelector", std::string("tbody"));
-    body.call<void>("replaceChildren", rows["content"]);
-    const val first = body["firstElementChild"];
-    if (!first.isNull()) rowHeight_ = first.call<val>("getBoundingClientRect")["height"].as<double>();
-    keepRoomForHiddenRows(table);
-    showRowsInView();
-}
-// Shows the hidden rows down to a screenful below what the table's box shows.
-void TForm2::showRowsInView() {
-    if (rowsShown_ >= series().rows.size() || rowHeight_ <= 0) return;
-    const val box = web::elementById(tableName());
-    const double bottom = box["scrollTop"].as<double>() + 2 * box["clientHeight"].as<double>();
-    const auto wanted = std::min(series().rows.size(), static_cast<std::size_t>(bottom / rowHeight_) + 1);
-    if (wanted <= rowsShown_) return;
-    const val rows = box.call<val>("querySelector", std::string("tbody"))["rows"];
-    for (std::size_t r = rowsShown_; r < wanted; ++r) rows[r].call<void>("removeAttribute", std::string("hidden"));
-    rowsShown_ = wanted;
-    keepRoomForHiddenRows(box);
-}
-
-// The table's box scrolls as far as all rows would reach.
-void TForm2::keepRoomForHiddenRows(const val& box) const {
-    const double room = static_cast<double>(series().rows.size() - rowsShown_) * rowHeight_;
-    box.call<val>("querySelector", std::string("table"))["style"].set("marginBottom", std::to_string(room) + "px");
+    table_.show(calc::seriesHeader(shown.varied), shown.rows.size(),
+                [&shown](std::size_t r) { return calc::seriesCells(shown.rows[r]); }, calc::rightAligned);
 }
 
 void TForm2::drawChart() {

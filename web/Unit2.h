@@ -14,6 +14,7 @@
 #include "rtl/decimal_separator.h"
 #include "web/dialogs.h"
 #include "web/page_window.h"
+#include "web/table_view.h"
 
 class TForm2 final : public calc::SeriesWindow, public web::PageWindow {
 public:
@@ -49,13 +50,10 @@ private:
     // is open; the page's build instruments only them for waiting
     // (asyncify_remove.json names the rest), so the rest stays out of line.
     [[gnu::noinline]] void showTable();
-    void showRowsInView();
-    void keepRoomForHiddenRows(const emscripten::val& box) const;
     [[gnu::noinline]] void drawChart();
 
     calc::SeriesHandlers handlers_;
+    web::TableView table_;
     rtl::Separator separator_;
     form::series::Regions regions_{};
-    std::size_t rowsShown_ = 0;  // the rows laid out, from the first; the rest are hidden until scrolled to
-    double rowHeight_ = 0;
 };
