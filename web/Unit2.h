@@ -18,7 +18,7 @@
 
 class TForm2 final : public calc::SeriesWindow, public web::PageWindow {
 public:
-    // Attaches the window to the page's elements (web/series_markup.h), opens
+    // Attaches the window to the page's elements (web/markup.h), opens
     // it (the starting choice, the empty table, Kopieren and Speichern
     // greyed), puts the focus in the first tab stop unless the page's start
     // script has, and answers the presses made while the program loaded.
