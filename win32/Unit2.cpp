@@ -2,11 +2,10 @@
 
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
-#include "form/buttons.h"
 #include "form/series_window.h"
-#include "win32/decimal_setting.h"
+#include "rtl/failure.h"
+#include "win32/clipboard.h"
 #include "win32/dpi.h"
-#include "win32/message_boxes.h"
 #include "win32/save_file.h"
 #include "win32/wide_text.h"
 
@@ -14,8 +13,13 @@ namespace {
 
 namespace series = form::series;
 
-constexpr const wchar_t* windowClass = L"TForm2";
-constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
+// Where the system puts it, sizable down to its minimum.
+win32::WindowFrame seriesFrame() {
+    const series::Properties& window = series::window;
+    return {window.className, window.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, window.clientWidth,
+            window.clientHeight, window.minimumWidth, window.minimumHeight, window.background,
+            calc::fieldName(calc::Field::EATK)};
+}
 
 // A rectangle of design pixels at `dpi`.
 RECT scaledRect(const form::Rect& rect, UINT dpi) {
@@ -45,83 +49,29 @@ calc::Field fieldOfChoice(std::size_t index) {
     return calc::inputFields.front();
 }
 
-void putOnClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-    }
-    CloseClipboard();
-}
-
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<win32::Dialogs> dialogs)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<win32::MessageBoxes>()),
-      controls_(win32::seriesWindowTable(), series::window.enterButton) {
+    : FormWindow(std::move(dialogs), seriesFrame(), win32::seriesWindowTable(), series::window.enterButton) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    win32::registerFormClass(instance, windowClass, windowProcedure, series::window.background);
-    win32::ChartBox::registerClass(instance);
-    const std::wstring title = win32::widen(series::window.title);
-    CreateWindowExW(0, windowClass, title.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    series::window.clientWidth, series::window.clientHeight, nullptr, nullptr, instance, this);
+    win32::ChartBox::registerClass(GetModuleHandleW(nullptr));
+    open();
 }
 
-TForm2::~TForm2() {
-    destroying_ = true;
-    if (window_) DestroyWindow(window_);
-}
+// The table and the chart point into this window's members.
+TForm2::~TForm2() { close(); }
 
-void TForm2::show(int showCommand) {
-    ShowWindow(window_, showCommand);
-    UpdateWindow(window_);
-    SetFocus(focus_.last());
-}
-
-LRESULT CALLBACK TForm2::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = static_cast<TForm2*>(win32::boundObject(window, message, lParam));
-    if (!form) return DefWindowProcW(window, message, wParam, lParam);
-    form->window_ = message == WM_NCDESTROY ? nullptr : window;
-    return form->dispatch(message, wParam, lParam);
-}
-
-LRESULT TForm2::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE: onCreate(); return 0;
-    case WM_SIZE: FormResize(); return 0;
-    case WM_GETMINMAXINFO: onMinimumSize(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
-    case WM_COMMAND: onCommand(wParam); return 0;
-    case WM_NOTIFY: return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: return onColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_ACTIVATE: focus_.onActivate(window_, wParam); return 0;
-    case WM_SETTINGCHANGE: readDecimalSeparator(); return 0;
-    case WM_DPICHANGED: onDpiChanged(wParam, lParam); return 0;
-    case WM_UPDATEUISTATE: {
-        const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
-        win32::keepAcceleratorsShown(window_);
-        return result;
-    }
-    case WM_DESTROY: onDestroy(); return 0;
-    default: return DefWindowProcW(window_, message, wParam, lParam);
-    }
-}
-
-void TForm2::onCreate() {
-    controls_.create(window_);
+void TForm2::attachControls() {
     chart_.attach(control("PBVerlauf"));
     list_.attach(control("SGVerlauf"), fieldOfChoice(series::startingChoice));
-    controls_.layOut(win32::windowDpi(window_));
-    win32::fitClientArea(window_, windowStyle, series::window.clientWidth, series::window.clientHeight);
-    readDecimalSeparator();
-    FormCreate();
-    screenReaderNames_.nameFields(controls_);
-    focus_.remember(control("EATK"));
-    win32::keepAcceleratorsShown(window_);
+}
+
+void TForm2::clicked(std::string_view button) { runClick(series::clicks<TForm2>, button); }
+
+std::optional<LRESULT> TForm2::ownMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY) return std::nullopt;
+    return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
 }
 
 void TForm2::FormCreate() {
@@ -138,27 +88,12 @@ void TForm2::FormCreate() {
 // description divides it for the client area's size in design pixels.
 void TForm2::FormResize() {
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(handle(), &client);
     if (client.right == 0 || client.bottom == 0) return;  // minimised
-    const UINT dpi = win32::windowDpi(window_);
+    const UINT dpi = win32::windowDpi(handle());
     const series::Regions regions = series::regions(designPixels(client.right, dpi), designPixels(client.bottom, dpi));
     place(control("SGVerlauf"), scaledRect(regions.table, dpi));
     place(control("PBVerlauf"), scaledRect(regions.chart, dpi));
-}
-
-void TForm2::onMinimumSize(MINMAXINFO& limits) {
-    const UINT dpi = win32::windowDpi(window_);
-    RECT frame{0, 0, win32::scaled(series::window.minimumWidth, dpi), win32::scaled(series::window.minimumHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi);
-    limits.ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-// Only the buttons' clicks; Enter's IDOK and Esc's IDCANCEL name no control.
-void TForm2::onCommand(WPARAM wParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return;
-    const win32::ChildControl* control = controls_.rowOf(GetDlgItem(window_, LOWORD(wParam)));
-    if (!control) return;
-    if (const auto handler = form::handlerFor(series::clicks<TForm2>, control->name)) runReportingFailures(handler);
 }
 
 // The table asks for its cells; Ctrl+C in it copies as Kopieren does. Its
@@ -174,43 +109,16 @@ LRESULT TForm2::onNotify(const NMHDR& notice) {
         list_.answer(*const_cast<NMLVDISPINFOW*>(reinterpret_cast<const NMLVDISPINFOW*>(&notice)));
     } else if (notice.code == LVN_KEYDOWN) {
         const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(notice);
-        if (key.wVKey == 'C' && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU)) runReportingFailures(&TForm2::Button2Click);
+        const bool copies = key.wVKey == 'C' && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU);
+        if (copies) runReportingFailures([this] { Button2Click(); });
     }
     return 0;
 }
 
-LRESULT TForm2::onColour(HDC dc, HWND child) {
-    const win32::ChildControl* control = controls_.rowOf(child);
-    return win32::controlColours(window_, dc, control && control->kind == win32::Kind::Edit);
-}
-
-void TForm2::onDpiChanged(WPARAM wParam, LPARAM lParam) {
-    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    controls_.layOut(HIWORD(wParam));
-    FormResize();
-}
-
-void TForm2::onDestroy() {
-    screenReaderNames_.forget(controls_);
-    if (!destroying_) PostQuitMessage(0);
-}
-
-// A failure ends the handler where it happens; what it wrote before stays,
-// the error box reports it and the window goes on.
-void TForm2::runReportingFailures(void (TForm2::*handler)()) {
-    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
-        dialogs_->showError(window_, win32::widen(*boxText));
-    }
-}
-
-void TForm2::readDecimalSeparator() { separator_ = win32::userDecimalSeparator(); }
-
 std::string TForm2::text(std::string_view name) const { return win32::narrow(win32::windowText(control(name))); }
 
 calc::SeriesInputs TForm2::inputs() const {
-    calc::SeriesInputs inputs = calc::startingInputs(separator_);
+    calc::SeriesInputs inputs = calc::startingInputs(separator());
     for (const calc::Field field : calc::inputFields) inputs.text(field) = text(calc::fieldName(field));
     inputs.elementResistanceTicked = SendMessageW(control("CBElementresistenz"), BM_GETCHECK, 0, 0) == BST_CHECKED;
     inputs.varied = fieldOfChoice(chosenIndex(control("DDFeld")));
@@ -223,7 +131,7 @@ calc::SeriesInputs TForm2::inputs() const {
 // Shown, copied and saved with the decimal separator it was computed with.
 void TForm2::showSeries(calc::Series series) {
     series_ = std::move(series);
-    seriesSeparator_ = separator_;
+    seriesSeparator_ = separator();
     list_.show(series_);
     chart_.show(calc::seriesChartInput(series_, seriesSeparator_, series::window.fontPixels));
 }
@@ -233,17 +141,22 @@ void TForm2::showSeries(calc::Series series) {
 void TForm2::Button1Click() {
     calc::Series computed = calc::computeSeries(inputs());
     if (computed.notice) {
-        dialogs_->showNotice(window_, win32::widen(*computed.notice));
+        dialogs().showNotice(handle(), win32::widen(*computed.notice));
         return;
     }
     showSeries(std::move(computed));
 }
 
-// Kopieren: the whole table as tab-separated text.
-void TForm2::Button2Click() { putOnClipboard(window_, win32::widen(calc::seriesTabText(series_))); }
+// Kopieren: the whole table as tab-separated text. A clipboard that refuses
+// it says so, or the user would paste what it held before.
+void TForm2::Button2Click() {
+    if (!win32::putOnClipboard(handle(), win32::widen(calc::seriesTabText(series_)))) {
+        throw rtl::Failure(calc::clipboardFailure);
+    }
+}
 
 // Speichern …: the table as CSV, to the file the user chooses.
 void TForm2::Button3Click() {
-    const std::optional<std::wstring> path = dialogs_->chooseSaveFile(window_);
+    const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle());
     if (path) win32::writeWholeFile(*path, calc::seriesCsv(series_, seriesSeparator_, calc::ByteOrderMark::with));
 }

@@ -10,27 +10,18 @@
 #include <string>
 
 #include "calc/series.h"
-#include "win32/accessibility.h"
 #include "win32/chart_box.h"
-#include "win32/controls.h"
 #include "win32/dialogs.h"
 #include "win32/form_window.h"
 #include "win32/series_list.h"
 
-class TForm2 final {
+class TForm2 final : public win32::FormWindow {
 public:
     // Without an argument the window uses the real boxes and save dialog;
     // tests pass their own.
     explicit TForm2(std::unique_ptr<win32::Dialogs> dialogs = nullptr);
-    TForm2(const TForm2&) = delete;
-    TForm2& operator=(const TForm2&) = delete;
-    ~TForm2();
+    ~TForm2() override;
 
-    // Shows the window where the system places it, with the focus in EATK.
-    void show(int showCommand = SW_SHOWNORMAL);
-    HWND handle() const { return window_; }
-    // The control of that name in the window's table.
-    HWND control(std::string_view name) const { return controls_.find(name); }
     // The series the table and the chart show.
     const calc::Series& series() const { return series_; }
     const form::chart::Chart& chart() const { return chart_.chart(); }
@@ -41,35 +32,19 @@ public:
     void Button3Click();
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void attachControls() override;
+    void FormCreate() override;
+    void FormResize() override;
+    std::optional<LRESULT> ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void clicked(std::string_view button) override;
 
-    void FormCreate();
-    void FormResize();
-
-    void onCreate();
-    void onCommand(WPARAM wParam);
     LRESULT onNotify(const NMHDR& notice);
-    LRESULT onColour(HDC dc, HWND child);
-    void onMinimumSize(MINMAXINFO& limits);
-    void onDpiChanged(WPARAM wParam, LPARAM lParam);
-    void onDestroy();
-    void readDecimalSeparator();
-    void runReportingFailures(void (TForm2::*handler)());
-
     calc::SeriesInputs inputs() const;
     std::string text(std::string_view name) const;
     void showSeries(calc::Series series);
 
-    std::unique_ptr<win32::Dialogs> dialogs_;
-    win32::ScreenReaderNames screenReaderNames_;
-    win32::Controls controls_;
     win32::SeriesList list_;
     win32::ChartBox chart_;
-    win32::FocusMemory focus_;
     calc::Series series_;
-    HWND window_ = nullptr;
-    bool destroying_ = false;  // by the destructor, not by the user: the program goes on
-    rtl::Separator separator_ = U'.';
     rtl::Separator seriesSeparator_ = U'.';  // the one series_ was computed with
 };

@@ -108,12 +108,6 @@ std::vector<ChildControl> seriesWindowTable() {
     return table;
 }
 
-const form::Control* controlWithId(int id) {
-    const int index = id - firstControlId;
-    if (index < 0 || index >= static_cast<int>(form::controls.size())) return nullptr;
-    return &form::controls[static_cast<std::size_t>(index)];
-}
-
 Controls::~Controls() {
     if (parent_ && IsWindow(parent_)) RemovePropW(parent_, controlsProperty);
     if (normal_) DeleteObject(normal_);

@@ -29,13 +29,6 @@ constexpr int seriesControlId(std::string_view name) {
 // system's default stops at 32,767 characters.
 inline constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
 
-// The main window's table entry of the control with that ID; none for any
-// other window.
-const form::Control* controlWithId(int id);
-inline const form::Control* controlOf(HWND window) {
-    return GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD ? controlWithId(GetDlgCtrlID(window)) : nullptr;
-}
-
 // The kinds of both tables; the main window's are the first four.
 using Kind = form::series::Kind;
 
@@ -61,8 +54,6 @@ inline constexpr const wchar_t* chartClass = L"TChartBox";
 
 class Controls {
 public:
-    // The main window's controls.
-    Controls() : Controls(mainWindowTable()) {}
     // `enterButton` is the button Enter presses in any of the window's fields
     // (none: Enter presses only a focused button).
     explicit Controls(std::vector<ChildControl> table, std::string_view enterButton = {})

@@ -11,16 +11,8 @@
 namespace win32 {
 namespace {
 
-// The dialog's filter: pairs of description and pattern, each ended by a
-// NUL, the whole by a second one.
-std::wstring fileFilter() {
-    std::wstring filter;
-    for (const form::series::FileType& type : form::series::fileTypes) {
-        const std::wstring pattern = widen(type.pattern);
-        filter += widen(type.description) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
-    }
-    return filter + L'\0';
-}
+// Windows writes "any name" as *.*, also where the name has no dot.
+std::wstring windowsPattern(std::string_view pattern) { return pattern == "*" ? L"*.*" : widen(pattern); }
 
 // A file handle closed when it goes.
 class OpenFile {
@@ -75,6 +67,15 @@ bool putInPlace(const std::wstring& written, const std::wstring& path) {
 }
 
 }  // namespace
+
+std::wstring fileFilter() {
+    std::wstring filter;
+    for (const form::series::FileType& type : form::series::fileTypes) {
+        const std::wstring pattern = windowsPattern(type.pattern);
+        filter += widen(type.description) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
+    }
+    return filter + L'\0';
+}
 
 std::optional<std::wstring> askSavePath(HWND owner) {
     std::wstring path = widen(form::series::suggestedFileName);

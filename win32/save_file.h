@@ -9,6 +9,10 @@
 
 namespace win32 {
 
+// The save dialog's filter: pairs of description and pattern in Windows'
+// notation, each ended by a NUL, the whole by a second one.
+std::wstring fileFilter();
+
 // The system's save dialog with the series window's title, file types and
 // suggested name (form/series_file.h); it asks before overwriting a file.
 std::optional<std::wstring> askSavePath(HWND owner);

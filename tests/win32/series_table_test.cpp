@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+#include <thread>
 
 #include "calc/series_table.h"
 #include "form/series_file.h"
 #include "form/text_rules.h"
+#include "win32/clipboard.h"
+#include "win32/save_file.h"
 #include "series_fixture.h"
 
 namespace {
@@ -54,6 +58,34 @@ void clearClipboard(HWND owner) {
     EmptyClipboard();
     CloseClipboard();
 }
+
+// Holds the clipboard open from another thread, as another program would,
+// until it goes.
+class ClipboardHolder {
+public:
+    ClipboardHolder() : opened_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        holder_ = std::thread([this] {
+            const bool open = OpenClipboard(nullptr);
+            SetEvent(opened_);
+            WaitForSingleObject(release_, INFINITE);
+            if (open) CloseClipboard();
+        });
+        WaitForSingleObject(opened_, INFINITE);
+    }
+    ~ClipboardHolder() {
+        SetEvent(release_);
+        holder_.join();
+        CloseHandle(opened_);
+        CloseHandle(release_);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+private:
+    HANDLE opened_;
+    HANDLE release_;
+    std::thread holder_;
+};
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -184,6 +216,49 @@ TEST_F(SeriesTableTest, copyPutsTheWholeTableOnTheClipboard) {
     test::pumpUntil(form.handle(), [&] { return IsClipboardFormatAvailable(CF_UNICODETEXT); }, std::chrono::seconds(2));
     EXPECT_EQ(clipboardText(form.handle()), expected);
     EXPECT_TRUE(form.record.errors.empty());
+}
+
+// Another program holding the clipboard open refuses the table, for Kopieren
+// and for Ctrl+C alike: the error box says so and the clipboard keeps what it
+// held. Once it is free again the table goes on it.
+TEST_F(SeriesTableTest, aRefusedClipboardGetsTheErrorBoxAndKeepsWhatItHeld) {
+    const calc::Series series = compute(test::typicalSeries(U'.'));
+    const std::wstring table = win32::widen(calc::seriesTabText(series));
+    // Keys take their way through the message queue: pumped until `done`.
+    const auto copy = [&](bool byKeys, const std::function<bool()>& done) {
+        if (!byKeys) return win32::press(form.control("Button2"));
+        SetFocus(list());
+        test::pressKey('C', {VK_CONTROL});
+        test::pumpUntil(form.handle(), done, std::chrono::seconds(2));
+    };
+    const struct {
+        const char* what;
+        bool byKeys;
+    } cases[] = {
+        {"Kopieren", false},
+        {"Ctrl+C in the table", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.record = {};
+        ASSERT_TRUE(win32::putOnClipboard(form.handle(), L"vorher"));
+        {
+            const ClipboardHolder holder;
+            copy(c.byKeys, [&] { return !form.record.errors.empty(); });
+            EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(calc::clipboardFailure)});
+        }
+        EXPECT_EQ(clipboardText(form.handle()), L"vorher");
+        form.record = {};
+        copy(c.byKeys, [&] { return clipboardText(form.handle()) == table; });
+        EXPECT_TRUE(form.record.errors.empty());
+        EXPECT_EQ(clipboardText(form.handle()), table);
+    }
+}
+
+// The save dialog offers CSV files and any file, in Windows' patterns.
+TEST(SaveDialogTest, offersCsvFilesAndAllFilesInWindowsPatterns) {
+    const wchar_t expected[] = L"CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*.*)\0*.*\0\0";
+    EXPECT_EQ(win32::fileFilter(), std::wstring(expected, std::size(expected) - 1));
 }
 
 // The CSV of the table, with a byte-order mark, CR LF and the delimiter of
