@@ -74,7 +74,7 @@ void TForm2::connectHandlers() {
         keys->watch(button);
         connect(&button, &QPushButton::clicked, this, [this, handler = click.handler] { runReportingFailures(handler); });
     }
-    connect(SGVerlauf_, &qt::SeriesTableView::copyRequested, this, [this] { runReportingFailures(&TForm2::Button2Click); });
+    connect(SGVerlauf_, &qt::SeriesTableView::copyRequested, this, [this] { runReportingFailures(&TForm2::BKopierenClick); });
 }
 
 // A failure ends the handler where it happens; the error box reports it and
@@ -85,7 +85,7 @@ void TForm2::runReportingFailures(void (TForm2::*handler)()) {
     }
 }
 
-void TForm2::Button1Click() {
+void TForm2::BBerechnenClick() {
     calc::Series series = calc::computeSeries(inputs());
     if (series.notice) {
         dialogs_->showNotice(*this, fromUtf8(*series.notice));
@@ -94,11 +94,11 @@ void TForm2::Button1Click() {
     showSeries(std::move(series));
 }
 
-void TForm2::Button2Click() {
+void TForm2::BKopierenClick() {
     QGuiApplication::clipboard()->setText(fromUtf8(calc::seriesTabText(series_)));
 }
 
-void TForm2::Button3Click() {
+void TForm2::BSpeichernClick() {
     const QString path = saveDialog_->askPath(*this);
     if (path.isEmpty()) return;
     qt::saveFile(path, calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with));

@@ -9,9 +9,9 @@ namespace {
 
 // At its designed place with a fixed border: no sizing frame.
 win32::WindowFrame mainFrame() {
-    const form::WindowProperties& window = form::window;
-    return {"TForm1", window.title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-            window.left, window.top, window.clientWidth, window.clientHeight, 0, 0, window.background,
+    const form::WindowProperties& window = form::mainWindow.properties;
+    return {window.className, window.title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+            window.position->x, window.position->y, window.clientWidth, window.clientHeight, 0, 0, window.background,
             calc::fieldName(calc::Field::EATK)};
 }
 

@@ -110,7 +110,7 @@ LRESULT TForm2::onNotify(const NMHDR& notice) {
     } else if (notice.code == LVN_KEYDOWN) {
         const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(notice);
         const bool copies = key.wVKey == 'C' && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU);
-        if (copies) runReportingFailures([this] { Button2Click(); });
+        if (copies) runReportingFailures([this] { BKopierenClick(); });
     }
     return 0;
 }
@@ -138,7 +138,7 @@ void TForm2::showSeries(calc::Series series) {
 
 // Berechnen: a text that is not a number ends it with the error box, a range
 // without rows with its notice; the table and the chart keep what they showed.
-void TForm2::Button1Click() {
+void TForm2::BBerechnenClick() {
     calc::Series computed = calc::computeSeries(inputs());
     if (computed.notice) {
         dialogs().showNotice(handle(), win32::widen(*computed.notice));
@@ -149,14 +149,14 @@ void TForm2::Button1Click() {
 
 // Kopieren: the whole table as tab-separated text. A clipboard that refuses
 // it says so, or the user would paste what it held before.
-void TForm2::Button2Click() {
+void TForm2::BKopierenClick() {
     if (!win32::putOnClipboard(handle(), win32::widen(calc::seriesTabText(series_)))) {
         throw rtl::Failure(calc::clipboardFailure);
     }
 }
 
 // Speichern …: the table as CSV, to the file the user chooses.
-void TForm2::Button3Click() {
+void TForm2::BSpeichernClick() {
     const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle());
     if (path) win32::writeWholeFile(*path, calc::seriesCsv(series_, seriesSeparator_, calc::ByteOrderMark::with));
 }
