@@ -5,20 +5,8 @@
 #include "form/layout.h"
 #include "win32/wide_text.h"
 
-namespace {
-
-// At its designed place with a fixed border: no sizing frame.
-win32::WindowFrame mainFrame() {
-    const form::WindowProperties& window = form::mainWindow.properties;
-    return {window.className, window.title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-            window.position->x, window.position->y, window.clientWidth, window.clientHeight, 0, 0, window.background,
-            calc::fieldName(calc::Field::EATK)};
-}
-
-}  // namespace
-
 TForm1::TForm1(std::unique_ptr<win32::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
-    : FormWindow(std::move(dialogs), mainFrame(), win32::mainWindowTable()), random_(std::move(random)) {
+    : FormWindow(std::move(dialogs), form::mainWindow), random_(std::move(random)) {
     open();
 }
 
@@ -26,7 +14,6 @@ void TForm1::clicked(std::string_view button) { runClick(form::clicks<TForm1>, b
 
 void TForm1::FormCreate() {
     if (!random_) random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
-    for (const form::Heading& heading : form::headings) controls().setCaption(heading.label, heading.caption);
 }
 
 void TForm1::Button1Click() { calc::runDamageCalculation(*this, *random_); }

@@ -2,6 +2,7 @@
 
 #include "win32/decimal_setting.h"
 #include "win32/dpi.h"
+#include "win32/keys.h"
 #include "win32/message_boxes.h"
 #include "win32/screen_placement.h"
 #include "win32/wide_text.h"
@@ -74,25 +75,31 @@ SIZE frameSize(int width, int height, DWORD style, UINT dpi) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-bool isSizable(const WindowFrame& frame) { return (frame.style & WS_THICKFRAME) != 0; }
+// A fixed window has no sizing frame.
+DWORD styleOf(const form::WindowProperties& window) {
+    return window.resizable ? WS_OVERLAPPEDWINDOW
+                            : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+}
 
 }  // namespace
 
-FormWindow::FormWindow(std::unique_ptr<Dialogs> dialogs, WindowFrame frame, std::vector<ChildControl> table,
-                       std::string_view enterButton)
+FormWindow::FormWindow(std::unique_ptr<Dialogs> dialogs, const form::Window& description)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxes>()),
-      frame_(frame),
-      className_(widen(frame.className)),
-      controls_(std::move(table), enterButton) {}
+      description_(description),
+      className_(widen(description.properties.className)),
+      controls_(description) {}
 
 FormWindow::~FormWindow() { close(); }
 
+// At its designed place, or where the system puts it.
 void FormWindow::open() {
+    const form::WindowProperties& window = description_.properties;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerFormClass(instance, className_.c_str(), windowProcedure, frame_.background);
-    const std::wstring title = widen(frame_.title);
-    CreateWindowExW(0, className_.c_str(), title.c_str(), frame_.style, frame_.left, frame_.top, frame_.clientWidth,
-                    frame_.clientHeight, nullptr, nullptr, instance, this);
+    registerFormClass(instance, className_.c_str(), windowProcedure, window.background);
+    const std::wstring title = widen(window.title);
+    const form::Point place = window.position.value_or(form::Point{CW_USEDEFAULT, CW_USEDEFAULT});
+    CreateWindowExW(0, className_.c_str(), title.c_str(), styleOf(window), place.x, place.y, window.clientWidth,
+                    window.clientHeight, nullptr, nullptr, instance, this);
 }
 
 void FormWindow::close() {
@@ -143,6 +150,10 @@ LRESULT FormWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         keepAcceleratorsShown(window_);
         return result;
     }
+    case enterInFieldMessage: enterInField(); return 0;
+    case copyKeyMessage:
+        if (const form::Control* control = controls_.rowOf(reinterpret_cast<HWND>(lParam))) copyKeyIn(control->name);
+        return 0;
     case WM_DESTROY: onDestroy(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
@@ -153,35 +164,41 @@ void FormWindow::onCreate() {
     attachControls();
     controls_.layOut(windowDpi(window_));
     fitClientArea();
-    if (frame_.left != CW_USEDEFAULT) placeOnScreen(window_);
+    if (description_.properties.position) placeOnScreen(window_, *description_.properties.position);
     separator_ = userDecimalSeparator();
+    for (const form::Heading& heading : description_.headings) controls_.setCaption(heading.label, heading.caption);
     FormCreate();
     screenReaderNames_.nameFields(controls_);
-    lastFocus_ = control(frame_.firstFocus);
+    lastFocus_ = control(form::tabStops(description_).front()->name);
     keepAcceleratorsShown(window_);
 }
 
 // The client area as designed, at the window's resolution.
 void FormWindow::fitClientArea() {
-    const SIZE size = frameSize(frame_.clientWidth, frame_.clientHeight, frame_.style, windowDpi(window_));
+    const form::WindowProperties& window = description_.properties;
+    const SIZE size = frameSize(window.clientWidth, window.clientHeight, styleOf(window), windowDpi(window_));
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::onMinimumSize(MINMAXINFO& limits) const {
-    if (!window_ || frame_.minimumWidth == 0) return;
-    const SIZE size = frameSize(frame_.minimumWidth, frame_.minimumHeight, frame_.style, windowDpi(window_));
+    const form::WindowProperties& window = description_.properties;
+    if (!window_ || !window.resizable) return;
+    const SIZE size = frameSize(window.minimumWidth, window.minimumHeight, styleOf(window), windowDpi(window_));
     limits.ptMinTrackSize = {size.cx, size.cy};
 }
 
-// Only the buttons' clicks; Enter's IDOK and Esc's IDCANCEL name no control.
+// The buttons' clicks and the drop-downs' choices; Enter's IDOK and Esc's
+// IDCANCEL name no control.
 void FormWindow::onCommand(WPARAM wParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return;
-    if (const ChildControl* control = controls_.rowOf(GetDlgItem(window_, LOWORD(wParam)))) clicked(control->name);
+    const form::Control* control = controls_.rowOf(GetDlgItem(window_, LOWORD(wParam)));
+    if (!control) return;
+    if (HIWORD(wParam) == BN_CLICKED && control->kind == form::Kind::Button) clicked(control->name);
+    if (HIWORD(wParam) == CBN_SELCHANGE && control->kind == form::Kind::DropDown) choiceChanged(control->name);
 }
 
 LRESULT FormWindow::onColour(HDC dc, HWND child) const {
-    const ChildControl* control = controls_.rowOf(child);
-    return controlColours(window_, dc, control && control->kind == Kind::Edit);
+    const form::Control* control = controls_.rowOf(child);
+    return controlColours(window_, dc, control && control->kind == form::Kind::Edit);
 }
 
 // A sizable window takes the place the system suggests and lays out its
@@ -191,7 +208,7 @@ void FormWindow::onDpiChanged(WPARAM wParam, LPARAM lParam) {
     SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     controls_.layOut(HIWORD(wParam));
-    if (isSizable(frame_)) {
+    if (description_.properties.resizable) {
         FormResize();
     } else {
         fitClientArea();
@@ -203,6 +220,6 @@ void FormWindow::onDestroy() {
     if (!closing_) PostQuitMessage(0);
 }
 
-void FormWindow::showError(const std::string& boxText) { dialogs_->showError(window_, widen(boxText)); }
+void FormWindow::showErrorBox(const std::string& boxText) { dialogs_->showError(window_, widen(boxText)); }
 
 }  // namespace win32

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "form/series_file.h"
-#include "rtl/failure.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
@@ -96,7 +95,7 @@ std::optional<std::wstring> askSavePath(HWND owner) {
     return path;
 }
 
-void writeWholeFile(const std::wstring& path, std::string_view bytes) {
+bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
     const std::wstring temporary = temporaryBeside(path);
     bool saved = false;
     if (!temporary.empty()) {
@@ -108,7 +107,7 @@ void writeWholeFile(const std::wstring& path, std::string_view bytes) {
             DeleteFileW(temporary.c_str());
         }
     }
-    if (!saved) throw rtl::Failure(form::series::saveFailure(narrow(path)));
+    return saved;
 }
 
 }  // namespace win32

@@ -18,9 +18,8 @@ std::wstring fileFilter();
 std::optional<std::wstring> askSavePath(HWND owner);
 
 // Writes `bytes` to a new file beside `path`, then puts it in place of
-// `path` in one step. A failure leaves an existing file at `path` untouched
-// and no new file behind; it leaves as rtl::Failure with the German text that
-// names the path.
-void writeWholeFile(const std::wstring& path, std::string_view bytes);
+// `path` in one step. False when that failed: an existing file at `path` is
+// then untouched and no new file is left behind.
+[[nodiscard]] bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 
 }  // namespace win32
