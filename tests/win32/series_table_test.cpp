@@ -164,6 +164,8 @@ TEST_F(SeriesTableTest, theTableShowsTheRowsTheSeriesComputes) {
 
 // A notice or a failure leaves the table as it was and the fields as typed.
 TEST_F(SeriesTableTest, noticesAndReadFailuresAsTheMainWindowShowsThem) {
+    using Refusal = calc::SeriesRefusal::Kind;
+    const auto notice = [](Refusal kind, std::size_t limit = 0) { return calc::seriesNotice({kind, limit}); };
     const struct {
         const char* from;
         const char* to;
@@ -171,10 +173,10 @@ TEST_F(SeriesTableTest, noticesAndReadFailuresAsTheMainWindowShowsThem) {
         Strings notices;
         Strings errors;
     } cases[] = {
-        {"0", "100", "0", {calc::stepNotPositiveNotice}, {}},
-        {"0", "100", "-5", {calc::stepNotPositiveNotice}, {}},
-        {"100", "0", "10", {calc::fromAboveToNotice}, {}},
-        {"0", "1000", "1", {calc::tooManyRowsNotice}, {}},
+        {"0", "100", "0", {notice(Refusal::stepNotPositive)}, {}},
+        {"0", "100", "-5", {notice(Refusal::stepNotPositive)}, {}},
+        {"100", "0", "10", {notice(Refusal::fromAboveTo)}, {}},
+        {"0", "1000", "1", {notice(Refusal::tooManyRows, calc::maxSeriesRows)}, {}},
         {"zwölf", "100", "10", {}, {"'zwölf' ist kein gültiger Gleitkommawert."}},
         {"0", "", "10", {}, {"'' ist kein gültiger Gleitkommawert."}},
         {"0", "100", "1E5000", {}, {"'1E5000' ist kein gültiger Gleitkommawert."}},
@@ -255,6 +257,43 @@ TEST_F(SeriesTableTest, aRefusedClipboardGetsTheErrorBoxAndKeepsWhatItHeld) {
     }
 }
 
+// How many of the control's pixels on the screen have the colour.
+int pixelsOf(HWND control, COLORREF colour) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    ReleaseDC(control, dc);
+    return count;
+}
+
+// Kopieren and Speichern are greyed, and drawn so, until a Berechnen has rows;
+// one that ends in a notice changes nothing.
+TEST(SeriesGreyedButtonsTest, kopierenAndSpeichernAreGreyedUntilThereAreRows) {
+    test::SeriesForm form;
+    ASSERT_TRUE(form.showActive());
+    const auto expectButtons = [&](bool rowButtonsEnabled) {
+        for (const char* name : {"BBerechnen", "BKopieren", "BSpeichern"}) {
+            SCOPED_TRACE(name);
+            const bool enabled = rowButtonsEnabled || std::string_view(name) == "BBerechnen";
+            EXPECT_EQ(IsWindowEnabled(form.control(name)) != FALSE, enabled);
+            EXPECT_EQ(pixelsOf(form.control(name), GetSysColor(COLOR_BTNTEXT)) > 0, enabled);
+        }
+    };
+    expectButtons(false);
+    form.setText("ESchritt", "0");
+    win32::press(form.control("BBerechnen"));
+    EXPECT_EQ(form.record.notices.size(), 1u);
+    expectButtons(false);
+    form.setText("ESchritt", "10");
+    win32::press(form.control("BBerechnen"));
+    expectButtons(true);
+}
+
 // The save dialog offers CSV files and any file, in Windows' patterns.
 TEST(SaveDialogTest, offersCsvFilesAndAllFilesInWindowsPatterns) {
     const wchar_t expected[] = L"CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*.*)\0*.*\0\0";
@@ -331,7 +370,7 @@ TEST_F(SeriesTableTest, aFileThatCannotBeWrittenGetsOneMessageAndStaysAsItWas) {
         form.record = {};
         form.savePath = c.file.wstring();
         win32::press(form.control("BSpeichern"));
-        EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(form::series::saveFailure(win32::narrow(c.file.wstring())))});
+        EXPECT_EQ(form.record.errors, Strings{form::series::saveFailure(win32::narrow(c.file.wstring()))});
         if (c.exists) {
             EXPECT_EQ(contentsOf(c.file), old);
         }
