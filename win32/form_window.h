@@ -1,12 +1,13 @@
 #pragma once
 // What every window of the program is and does alike, from its description
 // (form/window.h): its window class, frame, place and size, the binding of
-// the window to its object, its controls and their headings, the colours of the controls, underlined letters that
-// stay visible, the focus that comes back where it was when the window is
-// activated again, the decimal separator read afresh when a setting changes,
-// a new resolution, the buttons' clicks, Enter in a field, Ctrl+C in a
-// control with a copy button and the error box for a failure that ends a
-// handler. A window adds only what is its own.
+// the window to its object, its controls and their headings, the controls'
+// colours, underlined letters that stay visible, the focus that comes back
+// where it was when the window is activated again, the decimal separator
+// read afresh when a setting changes, a new resolution, the buttons' clicks,
+// a drop-down's choice, Enter in a field, Ctrl+C in a control with a copy
+// button and the error box for a failure that ends a handler. A window adds
+// only what is its own.
 #include <windows.h>
 
 #include <array>
@@ -36,7 +37,7 @@ public:
     // first tab stop.
     void show(int showCommand = SW_SHOWNORMAL);
     HWND handle() const { return window_; }
-    // The control of that name in the window's table; none when it has none.
+    // The control of that name in the window's description; none when it has none.
     HWND control(std::string_view name) const { return controls_.find(name); }
 
 protected:
