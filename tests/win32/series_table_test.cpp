@@ -323,7 +323,7 @@ TEST_F(SeriesTableTest, saveWritesTheCsvInPlaceOfTheChosenFile) {
         win32::press(form.control("BSpeichern"));
         EXPECT_TRUE(form.record.errors.empty());
         const std::string written = contentsOf(file);
-        EXPECT_EQ(written, calc::seriesCsv(series, c.separator, calc::ByteOrderMark::with));
+        EXPECT_EQ(written, calc::seriesCsv(series, calc::ByteOrderMark::with));
         EXPECT_TRUE(written.starts_with(c.headerStart));
         EXPECT_TRUE(written.ends_with("\r\n"));
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), static_cast<long>(series.rows.size() + 1));
