@@ -1,7 +1,8 @@
 #pragma once
-// The series window "Werteverlauf": the main window's inputs, the field to
-// vary with its range and step, the table of the rows and their chart; the
-// table goes to the clipboard and into a CSV file.
+// The series window "Werteverlauf" on Win32: its controls from the
+// description, the table and the chart placed below them, and the toolkit's
+// side of the behaviour (calc/series_handlers.h): fields, drop-down, boxes,
+// greyed buttons, clipboard and file.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,67 +10,50 @@
 #include <memory>
 #include <string>
 
-#include "calc/series.h"
-#include "win32/accessibility.h"
+#include "calc/series_handlers.h"
+#include "calc/series_window.h"
 #include "win32/chart_box.h"
-#include "win32/controls.h"
 #include "win32/dialogs.h"
 #include "win32/form_window.h"
 #include "win32/series_list.h"
 
-class TForm2 final {
+class TForm2 final : public win32::FormWindow, public calc::SeriesWindow {
 public:
     // Without an argument the window uses the real boxes and save dialog;
     // tests pass their own.
     explicit TForm2(std::unique_ptr<win32::Dialogs> dialogs = nullptr);
-    TForm2(const TForm2&) = delete;
-    TForm2& operator=(const TForm2&) = delete;
-    ~TForm2();
+    ~TForm2() override;
 
-    // Shows the window where the system places it, with the focus in EATK.
-    void show(int showCommand = SW_SHOWNORMAL);
-    HWND handle() const { return window_; }
-    // The control of that name in the window's table.
-    HWND control(std::string_view name) const { return controls_.find(name); }
     // The series the table and the chart show.
-    const calc::Series& series() const { return series_; }
+    const calc::Series& series() const { return handlers_.series(); }
     const form::chart::Chart& chart() const { return chart_.chart(); }
 
-    // The handlers the buttons run (form::series::clicks).
-    void BBerechnenClick();
-    void BKopierenClick();
-    void BSpeichernClick();
+    // calc::SeriesWindow
+    std::string text(std::string_view field) const override;
+    std::size_t chosenIndex() const override;
+    void choose(std::size_t index) override;
+    bool elementResistanceTicked() const override;
+    rtl::Separator decimalSeparator() const override { return separator(); }
+    void showNotice(std::string_view text) override;
+    void showError(std::string_view boxText) override;
+    void showSeries(const calc::Series& series) override;
+    void enable(std::string_view button, bool enabled) override;
+    bool copyToClipboard(std::string_view text) override;
+    calc::SaveResult save(std::string_view bytes) override;
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void attachControls() override;
+    void FormCreate() override;
+    void FormResize() override;
+    std::optional<LRESULT> ownMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void clicked(std::string_view button) override { handlers_.press(button); }
+    void choiceChanged(std::string_view /*dropDown*/) override { handlers_.choiceChanged(); }
+    void enterInField() override { handlers_.enterInField(); }
+    void copyKeyIn(std::string_view /*control*/) override { handlers_.copyInTable(); }
 
-    void FormCreate();
-    void FormResize();
-
-    void onCreate();
-    void onCommand(WPARAM wParam);
     LRESULT onNotify(const NMHDR& notice);
-    LRESULT onColour(HDC dc, HWND child);
-    void onMinimumSize(MINMAXINFO& limits);
-    void onDpiChanged(WPARAM wParam, LPARAM lParam);
-    void onDestroy();
-    void readDecimalSeparator();
-    void runReportingFailures(void (TForm2::*handler)());
 
-    calc::SeriesInputs inputs() const;
-    std::string text(std::string_view name) const;
-    void showSeries(calc::Series series);
-
-    std::unique_ptr<win32::Dialogs> dialogs_;
-    win32::ScreenReaderNames screenReaderNames_;
-    win32::Controls controls_;
     win32::SeriesList list_;
     win32::ChartBox chart_;
-    win32::FocusMemory focus_;
-    calc::Series series_;
-    HWND window_ = nullptr;
-    bool destroying_ = false;  // by the destructor, not by the user: the program goes on
-    rtl::Separator separator_ = U'.';
-    rtl::Separator seriesSeparator_ = U'.';  // the one series_ was computed with
+    calc::SeriesHandlers handlers_{*this};
 };

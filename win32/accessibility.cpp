@@ -20,10 +20,11 @@ void setProperty(IAccPropServices& services, HWND field, const MSAAPROPID& prope
     services.SetHwndPropStr(field, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, wide.c_str());
 }
 
-// The fields, named after their labels, and the table and the chart, named
-// by their captions.
-bool isNamed(const ChildControl& control) {
-    return control.label >= 0 || control.kind == Kind::Table || control.kind == Kind::Chart;
+// The fields, named after their labels, and the tables and charts, named by
+// their captions.
+bool isNamed(const Controls& controls, std::size_t index) {
+    const form::Kind kind = controls.table()[index].kind;
+    return controls.labelOf(index) || kind == form::Kind::Table || kind == form::Kind::Chart;
 }
 
 }  // namespace
@@ -45,14 +46,13 @@ ScreenReaderNames::~ScreenReaderNames() {
 
 void ScreenReaderNames::nameFields(const Controls& controls) {
     if (!services_) return;
-    const std::vector<ChildControl>& table = controls.table();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!isNamed(table[i])) continue;
-        const std::string caption = table[i].label >= 0 ? labelCaption(controls.at(static_cast<std::size_t>(table[i].label)))
-                                                        : std::string(table[i].caption);
+    for (std::size_t i = 0; i < controls.table().size(); ++i) {
+        if (!isNamed(controls, i)) continue;
+        const HWND label = controls.labelOf(i);
+        const std::string caption = label ? labelCaption(label) : std::string(controls.table()[i].caption);
         setProperty(*services_, controls.at(i), PROPID_ACC_NAME, form::spokenName(caption));
     }
-    for (const form::Footnote& footnote : form::footnotes) {
+    for (const form::Footnote& footnote : controls.window().footnotes) {
         const HWND field = controls.find(footnote.field);
         if (field) setProperty(*services_, field, PROPID_ACC_DESCRIPTION, labelCaption(controls.find(footnote.note)));
     }
@@ -62,7 +62,7 @@ void ScreenReaderNames::forget(const Controls& controls) {
     if (!services_) return;
     const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
     for (std::size_t i = 0; i < controls.table().size(); ++i) {
-        if (!isNamed(controls.table()[i])) continue;
+        if (!isNamed(controls, i)) continue;
         services_->ClearHwndProps(controls.at(i), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
                                   static_cast<int>(std::size(properties)));
     }

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <string>
 
 #include "form/text_rules.h"
@@ -13,7 +12,7 @@
 namespace win32 {
 namespace {
 
-using enum Kind;
+using enum form::Kind;
 
 struct NativeKind {
     const wchar_t* className;
@@ -21,7 +20,7 @@ struct NativeKind {
     DWORD exStyle;
 };
 
-NativeKind nativeKind(const ChildControl& control) {
+NativeKind nativeKind(const form::Control& control) {
     switch (control.kind) {
     case Label: return {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     case Edit: return {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0u), WS_EX_CLIENTEDGE};
@@ -40,7 +39,7 @@ constexpr int droppedChoices = 10;
 
 // The table and the chart are placed by the window from its description's
 // regions; every other control where its row says.
-bool placedByRow(const ChildControl& control) { return control.kind != Table && control.kind != Chart; }
+bool placedByRow(const form::Control& control) { return control.kind != Table && control.kind != Chart; }
 
 // Where the controls remember their window's Controls.
 constexpr const wchar_t* controlsProperty = L"Fabelwerk.Controls";
@@ -48,10 +47,10 @@ constexpr const wchar_t* controlsProperty = L"Fabelwerk.Controls";
 // At the design resolution the designed font as the system has it, which may
 // be a bitmap font of exactly that size; scaled, only an outline font keeps
 // the proportions (a bitmap font comes in a few sizes only).
-HFONT createWindowFont(UINT dpi, bool bold) {
-    const std::wstring family = widen(form::window.fontFamily);
-    const bool designed = static_cast<int>(dpi) == form::window.designDpi;
-    return CreateFontW(-scaled(form::window.fontPixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+HFONT createWindowFont(const form::WindowProperties& window, UINT dpi, bool bold) {
+    const std::wstring family = widen(window.fontFamily);
+    const bool designed = static_cast<int>(dpi) == window.designDpi;
+    return CreateFontW(-scaled(window.fontPixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, designed ? OUT_DEFAULT_PRECIS : OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str());
 }
@@ -85,34 +84,20 @@ std::wstring shownCaption(std::string_view caption) {
     return shown;
 }
 
+// The index of the label that names each control, -1 for none.
+std::vector<int> labelIndexes(const form::Window& window) {
+    std::vector<int> labels;
+    for (const form::Control& c : window.controls) {
+        const form::Control* label = form::labelAbove(window, c);
+        labels.push_back(label ? static_cast<int>(label - window.controls.data()) : -1);
+    }
+    return labels;
+}
+
 }  // namespace
 
-std::vector<ChildControl> mainWindowTable() {
-    std::vector<ChildControl> table;
-    for (const form::Control& c : form::controls) {
-        const form::Control* label = c.kind == form::Kind::Edit ? form::labelAbove(c) : nullptr;
-        table.push_back({c.name, form::series::detail::kindOf(c.kind), c.left, c.top, c.width, c.height, c.caption,
-                         c.tabOrder, c.readOnly, c.bold, label ? static_cast<int>(label - form::controls.data()) : -1});
-    }
-    return table;
-}
-
-std::vector<ChildControl> seriesWindowTable() {
-    namespace series = form::series;
-    std::vector<ChildControl> table;
-    for (const series::Control& c : series::controls) {
-        const series::Control* label = series::labelAbove(c);
-        table.push_back({c.name, c.kind, c.left, c.top, c.width, c.height, c.caption, c.tabOrder, false, false,
-                         label ? static_cast<int>(label - series::controls.data()) : -1});
-    }
-    return table;
-}
-
-const form::Control* controlWithId(int id) {
-    const int index = id - firstControlId;
-    if (index < 0 || index >= static_cast<int>(form::controls.size())) return nullptr;
-    return &form::controls[static_cast<std::size_t>(index)];
-}
+Controls::Controls(const form::Window& window)
+    : window_(window), labels_(labelIndexes(window)), handles_(window.controls.size()) {}
 
 Controls::~Controls() {
     if (parent_ && IsWindow(parent_)) RemovePropW(parent_, controlsProperty);
@@ -124,21 +109,21 @@ Controls::~Controls() {
 // controls that are no tab stop.
 std::vector<std::size_t> Controls::creationOrder() const {
     std::vector<std::size_t> stops;
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (table_[i].tabOrder != form::noTabStop) stops.push_back(i);
+    for (std::size_t i = 0; i < table().size(); ++i) {
+        if (table()[i].tabOrder != form::noTabStop) stops.push_back(i);
     }
-    std::ranges::sort(stops, {}, [&](std::size_t i) { return table_[i].tabOrder; });
+    std::ranges::sort(stops, {}, [&](std::size_t i) { return table()[i].tabOrder; });
     std::vector<std::size_t> order;
-    std::vector<bool> placed(table_.size());
+    std::vector<bool> placed(table().size());
     for (const std::size_t stop : stops) {
-        if (const int label = table_[stop].label; label >= 0) {
+        if (const int label = labels_[stop]; label >= 0) {
             order.push_back(static_cast<std::size_t>(label));
             placed[static_cast<std::size_t>(label)] = true;
         }
         order.push_back(stop);
         placed[stop] = true;
     }
-    for (std::size_t i = 0; i < table_.size(); ++i) {
+    for (std::size_t i = 0; i < table().size(); ++i) {
         if (!placed[i]) order.push_back(i);
     }
     return order;
@@ -149,7 +134,7 @@ void Controls::create(HWND window) {
     SetPropW(window, controlsProperty, const_cast<Controls*>(this));
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     for (const std::size_t index : creationOrder()) {
-        const ChildControl& control = table_[index];
+        const form::Control& control = table()[index];
         const NativeKind kind = nativeKind(control);
         const std::wstring text = control.kind == Label ? shownCaption(control.caption) : widen(control.caption);
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(index)));
@@ -162,10 +147,10 @@ void Controls::create(HWND window) {
 void Controls::layOut(UINT dpi) {
     HFONT oldNormal = normal_;
     HFONT oldBold = bold_;
-    normal_ = createWindowFont(dpi, false);
-    bold_ = createWindowFont(dpi, true);
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        const ChildControl& control = table_[i];
+    normal_ = createWindowFont(window_.properties, dpi, false);
+    bold_ = createWindowFont(window_.properties, dpi, true);
+    for (std::size_t i = 0; i < table().size(); ++i) {
+        const form::Control& control = table()[i];
         SendMessageW(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
         if (!placedByRow(control)) continue;
         SIZE size = control.kind == Label ? measure(handles_[i], fontOf(control))
@@ -180,7 +165,7 @@ void Controls::layOut(UINT dpi) {
 }
 
 void Controls::fitLabel(std::size_t index) {
-    const SIZE size = measure(handles_[index], fontOf(table_[index]));
+    const SIZE size = measure(handles_[index], fontOf(table()[index]));
     SetWindowPos(handles_[index], nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -191,8 +176,8 @@ void Controls::setCaption(std::string_view label, std::string_view caption) {
 }
 
 std::size_t Controls::indexOf(std::string_view name) const {
-    const auto row = std::ranges::find(table_, name, &ChildControl::name);
-    return static_cast<std::size_t>(row - table_.begin());
+    const auto row = std::ranges::find_if(table(), [name](const form::Control& c) { return name == c.name; });
+    return static_cast<std::size_t>(row - table().begin());
 }
 
 HWND Controls::find(std::string_view name) const {
@@ -200,21 +185,15 @@ HWND Controls::find(std::string_view name) const {
     return index < handles_.size() ? handles_[index] : nullptr;
 }
 
-const ChildControl* Controls::rowOf(HWND control) const {
+const form::Control* Controls::rowOf(HWND control) const {
     if (!control || GetParent(control) != parent_) return nullptr;
     const auto found = std::ranges::find(handles_, control);
-    return found == handles_.end() ? nullptr : &table_[static_cast<std::size_t>(found - handles_.begin())];
+    return found == handles_.end() ? nullptr : &table()[static_cast<std::size_t>(found - handles_.begin())];
 }
 
 HWND Controls::buttonForLetter(wchar_t letter) const {
-    const wchar_t lower = static_cast<wchar_t>(std::towlower(letter));
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        const ChildControl& control = table_[i];
-        if (control.kind == Button && static_cast<unsigned char>(form::accelerator(control.caption)) == lower) {
-            return handles_[i];
-        }
-    }
-    return nullptr;
+    const form::Control* button = form::buttonForAccelerator(window_, static_cast<char32_t>(letter));
+    return button ? find(button->name) : nullptr;
 }
 
 const Controls* Controls::of(HWND window) {

@@ -7,9 +7,13 @@ namespace {
 
 bool isOurs(HWND window, HWND target) { return target == window || IsChild(window, target); }
 
-bool isOfKind(HWND window, HWND target, Kind kind) {
+const form::Control* describedControl(HWND window, HWND target) {
     const Controls* controls = Controls::of(window);
-    const ChildControl* control = controls ? controls->rowOf(target) : nullptr;
+    return controls ? controls->rowOf(target) : nullptr;
+}
+
+bool isOfKind(HWND window, HWND target, form::Kind kind) {
+    const form::Control* control = describedControl(window, target);
     return control && control->kind == kind;
 }
 
@@ -20,16 +24,11 @@ HWND buttonForLetter(HWND window, wchar_t letter) {
     return controls ? controls->buttonForLetter(letter) : nullptr;
 }
 
-// A field where Enter presses the window's enter button; a drop-down with its
-// list open takes Enter to choose.
+// A field where Enter is the window's to take; a drop-down with its list open
+// takes Enter to choose.
 bool isEnterField(HWND window, HWND target) {
-    if (isOfKind(window, target, Kind::DropDown)) return !SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0);
-    return isOfKind(window, target, Kind::Edit);
-}
-
-HWND enterButtonFor(HWND window, HWND target) {
-    const Controls* controls = Controls::of(window);
-    return controls && isEnterField(window, target) ? controls->enterButton() : nullptr;
+    if (isOfKind(window, target, form::Kind::DropDown)) return !SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0);
+    return isOfKind(window, target, form::Kind::Edit);
 }
 
 // Alt+letter. The key-down is still dispatched (it produces no character
@@ -45,24 +44,34 @@ bool takeAccelerator(HWND window, const MSG& message) {
     return true;
 }
 
-// Enter presses the focused push button, and in a field the window's enter
-// button where it has one; on any other control it does nothing.
+// Enter presses the focused push button, and in a field the window decides;
+// on any other control it does nothing.
 bool takeEnter(HWND window, const MSG& message) {
     if (message.message == WM_CHAR && message.wParam == L'\r') return true;
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-    if (isOfKind(window, message.hwnd, Kind::Button)) {
+    if (isOfKind(window, message.hwnd, form::Kind::Button)) {
         press(message.hwnd);
-    } else if (const HWND button = enterButtonFor(window, message.hwnd)) {
-        press(button);
-    } else if (isOfKind(window, message.hwnd, Kind::DropDown)) {
+    } else if (isEnterField(window, message.hwnd)) {
+        SendMessageW(window, enterInFieldMessage, 0, reinterpret_cast<LPARAM>(message.hwnd));
+    } else if (isOfKind(window, message.hwnd, form::Kind::DropDown)) {
         return false;  // its open list takes Enter
     }
     return true;
 }
 
+// Ctrl+C in a control that the description gives a copy button.
+bool takeCopyKey(HWND window, const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != 'C' || !isDown(VK_CONTROL) || isDown(VK_MENU)) return false;
+    const Controls* controls = Controls::of(window);
+    const form::Control* control = describedControl(window, message.hwnd);
+    if (!control || !form::copyButton(controls->window(), *control)) return false;
+    SendMessageW(window, copyKeyMessage, 0, reinterpret_cast<LPARAM>(message.hwnd));
+    return true;
+}
+
 bool takeSelectAll(HWND window, const MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != 'A') return false;
-    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !isOfKind(window, message.hwnd, Kind::Edit)) return false;
+    if (!isDown(VK_CONTROL) || isDown(VK_MENU) || !isOfKind(window, message.hwnd, form::Kind::Edit)) return false;
     SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
     return true;
 }
@@ -70,7 +79,8 @@ bool takeSelectAll(HWND window, const MSG& message) {
 // Takes one of the window's own keys; true when the message was handled.
 bool takeWindowKey(HWND window, const MSG& message) {
     if (!isOurs(window, message.hwnd)) return false;
-    return takeAccelerator(window, message) || takeEnter(window, message) || takeSelectAll(window, message);
+    return takeAccelerator(window, message) || takeEnter(window, message) || takeCopyKey(window, message) ||
+           takeSelectAll(window, message);
 }
 
 }  // namespace

@@ -5,22 +5,13 @@
 #include <filesystem>
 
 #include "form/series_file.h"
-#include "rtl/failure.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
 namespace {
 
-// The dialog's filter: pairs of description and pattern, each ended by a
-// NUL, the whole by a second one.
-std::wstring fileFilter() {
-    std::wstring filter;
-    for (const form::series::FileType& type : form::series::fileTypes) {
-        const std::wstring pattern = widen(type.pattern);
-        filter += widen(type.description) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
-    }
-    return filter + L'\0';
-}
+// Windows writes "any name" as *.*, also where the name has no dot.
+std::wstring windowsPattern(std::string_view pattern) { return pattern == "*" ? L"*.*" : widen(pattern); }
 
 // A file handle closed when it goes.
 class OpenFile {
@@ -76,6 +67,15 @@ bool putInPlace(const std::wstring& written, const std::wstring& path) {
 
 }  // namespace
 
+std::wstring fileFilter() {
+    std::wstring filter;
+    for (const form::series::FileType& type : form::series::fileTypes) {
+        const std::wstring pattern = windowsPattern(type.pattern);
+        filter += widen(type.description) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
+    }
+    return filter + L'\0';
+}
+
 std::optional<std::wstring> askSavePath(HWND owner) {
     std::wstring path = widen(form::series::suggestedFileName);
     path.resize(32768, L'\0');
@@ -95,7 +95,7 @@ std::optional<std::wstring> askSavePath(HWND owner) {
     return path;
 }
 
-void writeWholeFile(const std::wstring& path, std::string_view bytes) {
+bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
     const std::wstring temporary = temporaryBeside(path);
     bool saved = false;
     if (!temporary.empty()) {
@@ -107,7 +107,7 @@ void writeWholeFile(const std::wstring& path, std::string_view bytes) {
             DeleteFileW(temporary.c_str());
         }
     }
-    if (!saved) throw rtl::Failure(form::series::saveFailure(narrow(path)));
+    return saved;
 }
 
 }  // namespace win32

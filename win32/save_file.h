@@ -9,14 +9,17 @@
 
 namespace win32 {
 
+// The save dialog's filter: pairs of description and pattern in Windows'
+// notation, each ended by a NUL, the whole by a second one.
+std::wstring fileFilter();
+
 // The system's save dialog with the series window's title, file types and
 // suggested name (form/series_file.h); it asks before overwriting a file.
 std::optional<std::wstring> askSavePath(HWND owner);
 
 // Writes `bytes` to a new file beside `path`, then puts it in place of
-// `path` in one step. A failure leaves an existing file at `path` untouched
-// and no new file behind; it leaves as rtl::Failure with the German text that
-// names the path.
-void writeWholeFile(const std::wstring& path, std::string_view bytes);
+// `path` in one step. False when that failed: an existing file at `path` is
+// then untouched and no new file is left behind.
+[[nodiscard]] bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 
 }  // namespace win32

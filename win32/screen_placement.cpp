@@ -1,6 +1,5 @@
 #include "win32/screen_placement.h"
 
-#include "form/layout.h"
 #include "form/placement.h"
 
 namespace win32 {
@@ -20,11 +19,10 @@ RECT workAreaAt(const RECT& rect) {
 
 // In physical pixels: the window's frame is scaled to its monitor's resolution,
 // its designed place is not.
-void placeOnScreen(HWND window) {
+void placeOnScreen(HWND window, form::Point place) {
     RECT frame{};
     GetWindowRect(window, &frame);
-    const RECT designed{form::window.left, form::window.top, form::window.left + frame.right - frame.left,
-                        form::window.top + frame.bottom - frame.top};
+    const RECT designed{place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
     const form::Point topLeft = form::placeInside(asRect(designed), asRect(workAreaAt(designed)));
     SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -4,10 +4,12 @@
 // (form/placement.h).
 #include <windows.h>
 
+#include "form/placement.h"
+
 namespace win32 {
 
 // Moves the window, at its final size, from its designed place as far as the
 // work area of the monitor there needs.
-void placeOnScreen(HWND window);
+void placeOnScreen(HWND window, form::Point place);
 
 }  // namespace win32

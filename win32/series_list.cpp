@@ -25,7 +25,7 @@ std::size_t SeriesList::columns() { return calc::seriesTableColumns; }
 // The list aligns its column 0 to the left whatever it is told, so column 0
 // is a stand-in of no width that the user cannot widen, and the table's
 // columns follow it, each with its own alignment.
-void SeriesList::attach(HWND list, calc::Field varied) {
+void SeriesList::attach(HWND list) {
     list_ = list;
     ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
     LVCOLUMNW standIn{};
@@ -37,8 +37,6 @@ void SeriesList::attach(HWND list, calc::Field varied) {
         column.fmt = calc::rightAligned(c) ? LVCFMT_RIGHT : LVCFMT_LEFT;
         ListView_InsertColumn(list_, listColumn(c), &column);
     }
-    showHeader(varied);
-    fitColumns();
 }
 
 bool SeriesList::isStandIn(const NMHEADERW& notice) { return notice.iItem == 0; }

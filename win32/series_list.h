@@ -15,9 +15,9 @@ namespace win32 {
 
 class SeriesList {
 public:
-    // Takes over the report-view list the controls created, with the header
-    // of a series that varies `varied` and no rows.
-    void attach(HWND list, calc::Field varied);
+    // Takes over the report-view list the controls created: its columns,
+    // without captions until a series is shown.
+    void attach(HWND list);
     // Shows the series' header and rows.
     void show(const calc::Series& series);
     // LVN_GETDISPINFOW: a cell's text.

@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr COLORREF background = RGB(form::window.background.red, form::window.background.green,
-                                    form::window.background.blue);
+constexpr const form::WindowProperties& designed = form::mainWindow.properties;
+
+constexpr COLORREF background = RGB(designed.background.red, designed.background.green,
+                                    designed.background.blue);
 HBRUSH backgroundBrush;
 
 // The description's ASCII texts as the API takes them; no string class, which
@@ -43,15 +45,15 @@ HWND makeWindow(HINSTANCE instance) {
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassExW(&windowClass);
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;  // fixed size
-    RECT frame{0, 0, form::window.clientWidth, form::window.clientHeight};
+    RECT frame{0, 0, designed.clientWidth, designed.clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, L"BareWindow", L"Bare window", style, form::window.left, form::window.top,
+    return CreateWindowExW(0, L"BareWindow", L"Bare window", style, designed.position->x, designed.position->y,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
 }
 
 HWND addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
                 DWORD extendedStyle) {
-    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(c)));
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(form::mainWindow, c.name)));
     HWND control = CreateWindowExW(extendedStyle, windowClass, WideText(c.caption).text,
                                    WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, id,
                                    nullptr, nullptr);
@@ -61,12 +63,12 @@ HWND addControl(HWND window, HFONT font, const wchar_t* windowClass, const form:
 
 // Gives the field, which takes the focus as the program's first field does.
 HWND addControls(HWND window) {
-    HFONT font = CreateFontW(-form::window.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    HFONT font = CreateFontW(-designed.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                             WideText(form::window.fontFamily).text);
-    static constexpr const form::Control& label = form::control("LATK");
-    static constexpr const form::Control& field = form::control("EATK");
-    static constexpr const form::Control& button = form::control("Button2");
+                             WideText(designed.fontFamily).text);
+    static constexpr const form::Control& label = form::control(form::mainWindow, "LATK");
+    static constexpr const form::Control& field = form::control(form::mainWindow, "EATK");
+    static constexpr const form::Control& button = form::control(form::mainWindow, "Button2");
     addControl(window, font, L"STATIC", label, SS_LEFT, 0);
     HWND edit = addControl(window, font, L"EDIT", field, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     addControl(window, font, L"BUTTON", button, WS_TABSTOP | BS_PUSHBUTTON, 0);

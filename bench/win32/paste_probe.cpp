@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "form/layout.h"
 #include "program_window.h"
 #include "win32/controls.h"
 
@@ -84,7 +85,7 @@ private:
         long long paintedAt = 0;
         if (!startProgram(path_, process_)) return false;
         window_ = waitForFirstPaint(process_, ticks(), paintedAt);
-        field_ = window_ ? GetDlgItem(window_, win32::controlId("EATK")) : nullptr;
+        field_ = window_ ? GetDlgItem(window_, win32::controlId(form::mainWindow, "EATK")) : nullptr;
         if (!field_) {
             std::fprintf(stderr, "%ls shows no field EATK\n", path_);
             if (window_) end();

@@ -19,11 +19,11 @@ namespace {
 class AccessibilityTest : public test::SharedFormTest {};
 
 TEST_F(AccessibilityTest, fieldsAreNamedAfterTheirLabelsAndResultsAreReadOnly) {
-    for (const form::Control& c : form::controls) {
+    for (const form::Control& c : form::mainWindow.controls) {
         if (c.kind != form::Edit) continue;
         SCOPED_TRACE(c.name);
         const test::Accessible field = test::accessibleOf(form.control(c.name));
-        EXPECT_EQ(form::spokenName(field.name), form::spokenName(form.text(form::labelAbove(c)->name)));
+        EXPECT_EQ(form::spokenName(field.name), form::spokenName(form.text(form::labelAbove(form::mainWindow, c)->name)));
         EXPECT_EQ((field.state & STATE_SYSTEM_READONLY) != 0, c.readOnly);
     }
 }

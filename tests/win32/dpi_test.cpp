@@ -31,12 +31,12 @@ TEST(DpiTest, atTwiceTheDesignResolutionEverythingIsTwiceAsLarge) {
 
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 2 * form::window.clientWidth);
-    EXPECT_EQ(client.bottom, 2 * form::window.clientHeight);
+    EXPECT_EQ(client.right, 2 * form::mainWindow.properties.clientWidth);
+    EXPECT_EQ(client.bottom, 2 * form::mainWindow.properties.clientHeight);
 
     for (const char* name : {"EATK", "ENSchaden", "Button2", "CBElementresistenz"}) {
         SCOPED_TRACE(name);
-        const form::Control& designed = form::control(name);
+        const form::Control& designed = form::control(form::mainWindow, name);
         const RECT rect = test::clientRectOf(program.control(name));
         EXPECT_EQ(rect.left, 2 * designed.left);
         EXPECT_EQ(rect.top, 2 * designed.top);

@@ -29,7 +29,7 @@ protected:
 
 std::vector<std::string> tabOrder() {
     std::vector<std::string> names;
-    for (const form::Control* stop : form::tabStops()) names.push_back(stop->name);
+    for (const form::Control* stop : form::tabStops(form::mainWindow)) names.push_back(stop->name);
     return names;
 }
 

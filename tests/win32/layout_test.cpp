@@ -52,12 +52,12 @@ using LayoutTest = test::SharedFormTest;
 TEST_F(LayoutTest, windowHasItsDesignedFrame) {
     RECT client{};
     GetClientRect(form.handle(), &client);
-    EXPECT_EQ(client.right, form::window.clientWidth);
-    EXPECT_EQ(client.bottom, form::window.clientHeight);
+    EXPECT_EQ(client.right, form::mainWindow.properties.clientWidth);
+    EXPECT_EQ(client.bottom, form::mainWindow.properties.clientHeight);
     RECT outer{};
     GetWindowRect(form.handle(), &outer);
-    EXPECT_EQ(outer.left, form::window.left);
-    EXPECT_EQ(outer.top, form::window.top);
+    EXPECT_EQ(outer.left, form::mainWindow.properties.position->x);
+    EXPECT_EQ(outer.top, form::mainWindow.properties.position->y);
 
     const LONG_PTR frame = style(form.handle());
     EXPECT_FALSE(frame & WS_THICKFRAME) << "the user must not resize the window by dragging";
@@ -68,7 +68,7 @@ TEST_F(LayoutTest, windowHasItsDesignedFrame) {
 }
 
 TEST_F(LayoutTest, eachControlHasItsKindPlaceTextAndFlags) {
-    for (const Control& c : form::controls) {
+    for (const Control& c : form::mainWindow.controls) {
         SCOPED_TRACE(c.name);
         const HWND control = form.control(c.name);
         ASSERT_TRUE(IsWindow(control));
@@ -112,7 +112,7 @@ TEST_F(LayoutTest, eachControlHasItsKindPlaceTextAndFlags) {
 // Every label is as large as its caption, the blanks at line ends included,
 // with less than a character to spare for glyphs drawn past their widths.
 TEST_F(LayoutTest, labelsFitTheirCaptions) {
-    for (const Control& c : form::controls) {
+    for (const Control& c : form::mainWindow.controls) {
         if (c.kind != Label) continue;
         SCOPED_TRACE(c.name);
         const HWND label = form.control(c.name);
@@ -156,14 +156,14 @@ TEST_F(LayoutTest, headingsShowTheirLines) {
 }
 
 TEST_F(LayoutTest, headingsAreBoldAndOtherLabelsAreNot) {
-    for (const Control& c : form::controls) {
+    for (const Control& c : form::mainWindow.controls) {
         if (c.kind != Label) continue;
         SCOPED_TRACE(c.name);
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.control(c.name), WM_GETFONT, 0, 0)), sizeof font, &font);
         EXPECT_EQ(font.lfWeight >= FW_BOLD, c.bold);
-        EXPECT_EQ(win32::narrow(font.lfFaceName), form::window.fontFamily);
-        EXPECT_EQ(font.lfHeight, -form::window.fontPixels);
+        EXPECT_EQ(win32::narrow(font.lfFaceName), form::mainWindow.properties.fontFamily);
+        EXPECT_EQ(font.lfHeight, -form::mainWindow.properties.fontPixels);
     }
 }
 
@@ -171,11 +171,11 @@ TEST_F(LayoutTest, headingsAreBoldAndOtherLabelsAreNot) {
 // controls in the order Tab visits them.
 TEST_F(LayoutTest, eachFieldComesRightAfterItsLabelAndStopsComeInTabOrder) {
     HWND previousStop = nullptr;
-    for (const Control* stop : form::tabStops()) {
+    for (const Control* stop : form::tabStops(form::mainWindow)) {
         SCOPED_TRACE(stop->name);
         const HWND control = form.control(stop->name);
         if (stop->kind == Edit) {
-            EXPECT_EQ(GetWindow(control, GW_HWNDPREV), form.control(form::labelAbove(*stop)->name));
+            EXPECT_EQ(GetWindow(control, GW_HWNDPREV), form.control(form::labelAbove(form::mainWindow, *stop)->name));
         }
         if (previousStop) {
             HWND between = GetWindow(previousStop, GW_HWNDNEXT);

@@ -152,7 +152,7 @@ TEST_F(SeriesChartTest, theChartIsDrawnWhereItsGeometrySays) {
         EXPECT_TRUE(columnHolds(capture, pure.runs[0][3].x, damage.frame, win32::colourOf(pure.colour)));
         for (const Text* text : {&damage.x.ticks.at(1).label, &hits.left.ticks.at(1).label, &chart.xCaption,
                                  &chart.legend[0].text}) {
-            EXPECT_TRUE(drawnNear(capture, *text, form::series::window.fontPixels)) << text->text;
+            EXPECT_TRUE(drawnNear(capture, *text, form::seriesWindow.properties.fontPixels)) << text->text;
         }
     }
 }

@@ -45,7 +45,7 @@ struct SeriesForm {
 
     std::string focusName() const {
         const HWND focused = GetFocus();
-        for (const form::series::Control& c : form::series::controls) {
+        for (const form::Control& c : form::seriesWindow.controls) {
             if (control(c.name) == focused) return c.name;
         }
         return {};
@@ -59,9 +59,9 @@ struct SeriesForm {
     // Back to the starting texts, the first choice, nothing recorded, no file
     // chosen, the focus in EATK.
     void restart() {
-        for (const form::series::Control& c : form::series::controls) {
-            if (c.kind == form::series::Kind::Edit) setText(c.name, c.caption);
-            if (c.kind == form::series::Kind::CheckBox) SendMessageW(control(c.name), BM_SETCHECK, BST_UNCHECKED, 0);
+        for (const form::Control& c : form::seriesWindow.controls) {
+            if (c.kind == form::Kind::Edit) setText(c.name, c.caption);
+            if (c.kind == form::Kind::CheckBox) SendMessageW(control(c.name), BM_SETCHECK, BST_UNCHECKED, 0);
         }
         choose(form::series::startingChoice);
         SetFocus(control("EATK"));

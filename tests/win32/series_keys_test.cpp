@@ -1,11 +1,14 @@
 // The series window's keyboard, through the system's input queue and the
-// program's message handling: the Tab order, each button's Alt letter, and
-// Enter, which runs Berechnen from any field.
+// program's message handling: the Tab order with and without the greyed
+// buttons, each button's Alt letter, and Enter, which runs Berechnen from any
+// field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "calc/series_handlers.h"
 #include "series_fixture.h"
 
 namespace {
@@ -40,30 +43,47 @@ protected:
 
 std::vector<std::string> tabOrder() {
     std::vector<std::string> names;
-    for (const series::Control* stop : series::tabStops()) names.push_back(stop->name);
+    for (const form::Control* stop : form::tabStops(form::seriesWindow)) names.push_back(stop->name);
     return names;
 }
 
+// The greyed Kopieren and Speichern are no tab stops until there are rows.
+// The suite's first test: its window has shown no rows yet.
 TEST_F(SeriesKeysTest, tabVisitsTheStopsInOrderAndWraps) {
-    const std::vector<std::string> order = tabOrder();
-    ASSERT_EQ(form.focusName(), order.front());
-    std::vector<std::string> forward;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        press(VK_TAB);
-        forward.push_back(form.focusName());
-    }
-    std::vector<std::string> expected(order.begin() + 1, order.end());
-    expected.push_back(order.front());
-    EXPECT_EQ(forward, expected);
+    const struct {
+        const char* what;
+        bool withRows;
+    } cases[] = {
+        {"before the first rows", false},
+        {"with rows", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withRows) clearTable();
+        focusOn("EATK");
+        std::vector<std::string> order;
+        for (const std::string& name : tabOrder()) {
+            const bool needsRows = std::ranges::find(calc::rowButtons, name) != std::end(calc::rowButtons);
+            if (c.withRows || !needsRows) order.push_back(name);
+        }
+        std::vector<std::string> forward;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            press(VK_TAB);
+            forward.push_back(form.focusName());
+        }
+        std::vector<std::string> expected(order.begin() + 1, order.end());
+        expected.push_back(order.front());
+        EXPECT_EQ(forward, expected);
 
-    std::vector<std::string> backward;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        press(VK_TAB, {VK_SHIFT});
-        backward.push_back(form.focusName());
+        std::vector<std::string> backward;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            press(VK_TAB, {VK_SHIFT});
+            backward.push_back(form.focusName());
+        }
+        expected.assign(order.rbegin(), order.rend() - 1);
+        expected.push_back(order.front());
+        EXPECT_EQ(backward, expected);
     }
-    expected.assign(order.rbegin(), order.rend() - 1);
-    expected.push_back(order.front());
-    EXPECT_EQ(backward, expected);
 }
 
 TEST_F(SeriesKeysTest, altLettersPressTheirButtonsAndLeaveTheFocus) {

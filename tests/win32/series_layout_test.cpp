@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const form::WindowProperties& designed = form::seriesWindow.properties;
+
 namespace series = form::series;
 using test::classOf;
 using test::clientRectOf;
@@ -42,21 +44,21 @@ TEST_F(SeriesLayoutTest, windowOpensAtItsSizeAndCanBeResizedDownToItsMinimum) {
     EXPECT_EQ(classOf(form.handle()), L"TForm2");
     RECT client{};
     GetClientRect(form.handle(), &client);
-    EXPECT_EQ(client.right, series::window.clientWidth);
-    EXPECT_EQ(client.bottom, series::window.clientHeight);
+    EXPECT_EQ(client.right, designed.clientWidth);
+    EXPECT_EQ(client.bottom, designed.clientHeight);
     for (const LONG_PTR wanted : {WS_THICKFRAME, WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
         EXPECT_EQ(style(form.handle()) & wanted, wanted);
     }
     MINMAXINFO limits{};
     SendMessageW(form.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    const SIZE minimum = frameFor(form.handle(), series::window.minimumWidth, series::window.minimumHeight);
+    const SIZE minimum = frameFor(form.handle(), designed.minimumWidth, designed.minimumHeight);
     EXPECT_EQ(limits.ptMinTrackSize.x, minimum.cx);
     EXPECT_EQ(limits.ptMinTrackSize.y, minimum.cy);
 }
 
 TEST_F(SeriesLayoutTest, eachFixedControlHasItsKindPlaceAndText) {
-    using enum series::Kind;
-    for (const series::Control& c : series::controls) {
+    using enum form::Kind;
+    for (const form::Control& c : form::seriesWindow.controls) {
         if (c.kind == Table || c.kind == Chart) continue;
         SCOPED_TRACE(c.name);
         const HWND control = form.control(c.name);
@@ -126,8 +128,8 @@ TEST_F(SeriesLayoutTest, theTableIsAVirtualReportListWithTheSeriesHeader) {
 }
 
 TEST_F(SeriesLayoutTest, tableAndChartTakeTheRoomTheDescriptionGivesThem) {
-    const SIZE opened = {series::window.clientWidth, series::window.clientHeight};
-    for (const SIZE client : {opened, SIZE{1000, 800}, SIZE{series::window.minimumWidth, series::window.minimumHeight}}) {
+    const SIZE opened = {designed.clientWidth, designed.clientHeight};
+    for (const SIZE client : {opened, SIZE{1000, 800}, SIZE{designed.minimumWidth, designed.minimumHeight}}) {
         SCOPED_TRACE(std::to_string(client.cx) + " x " + std::to_string(client.cy));
         const SIZE frame = frameFor(form.handle(), client.cx, client.cy);
         SetWindowPos(form.handle(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
@@ -150,13 +152,13 @@ TEST_F(SeriesLayoutTest, tableAndChartTakeTheRoomTheDescriptionGivesThem) {
 // (Windows' annotations, which Wine does not keep).
 TEST_F(SeriesLayoutTest, fieldsFollowTheirLabelsAndAreNamedAfterThem) {
     HWND previousStop = nullptr;
-    for (const series::Control* stop : series::tabStops()) {
+    for (const form::Control* stop : form::tabStops(form::seriesWindow)) {
         SCOPED_TRACE(stop->name);
         const HWND control = form.control(stop->name);
-        if (const series::Control* label = series::labelAbove(*stop)) {
+        if (const form::Control* label = form::labelAbove(form::seriesWindow, *stop)) {
             EXPECT_EQ(GetWindow(control, GW_HWNDPREV), form.control(label->name));
             // Wine names a drop-down by its chosen text, whatever the annotation says.
-            if (stop->kind != series::Kind::DropDown || !test::underWine()) {
+            if (stop->kind != form::Kind::DropDown || !test::underWine()) {
                 EXPECT_EQ(form::spokenName(test::accessibleOf(control).name), form::spokenName(label->caption));
             }
         }
@@ -169,7 +171,7 @@ TEST_F(SeriesLayoutTest, fieldsFollowTheirLabelsAndAreNamedAfterThem) {
     }
     if (test::underWine()) GTEST_SKIP() << "Wine keeps no accessibility annotations";
     for (const char* name : {"SGVerlauf", "PBVerlauf"}) {
-        EXPECT_EQ(test::accessibleOf(form.control(name)).name, series::control(name).caption);
+        EXPECT_EQ(test::accessibleOf(form.control(name)).name, form::control(form::seriesWindow, name).caption);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const form::WindowProperties& seriesDesign = form::seriesWindow.properties;
+
 TEST(ProgramTest, verlaufOpensTheSeriesWindowInsteadOfTheMainWindow) {
     const struct {
         const wchar_t* arguments;
@@ -45,12 +47,12 @@ TEST(ProgramTest, atTwiceTheDesignResolutionTheSeriesWindowIsTwiceAsLarge) {
     ASSERT_TRUE(window);
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 2 * series::window.clientWidth);
-    EXPECT_EQ(client.bottom, 2 * series::window.clientHeight);
+    EXPECT_EQ(client.right, 2 * seriesDesign.clientWidth);
+    EXPECT_EQ(client.bottom, 2 * seriesDesign.clientHeight);
 
-    const series::Regions regions = series::regions(series::window.clientWidth, series::window.clientHeight);
+    const series::Regions regions = series::regions(seriesDesign.clientWidth, seriesDesign.clientHeight);
     const auto designed = [](const char* name) {
-        const series::Control& c = series::control(name);
+        const form::Control& c = form::control(form::seriesWindow, name);
         return form::Rect{c.left, c.top, c.width, c.height};
     };
     const struct {
@@ -64,7 +66,7 @@ TEST(ProgramTest, atTwiceTheDesignResolutionTheSeriesWindowIsTwiceAsLarge) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RECT rect = test::clientRectOf(GetDlgItem(window, win32::seriesControlId(c.name)));
+        const RECT rect = test::clientRectOf(GetDlgItem(window, win32::controlId(form::seriesWindow, c.name)));
         EXPECT_EQ(rect.left, 2 * c.designed.left);
         EXPECT_EQ(rect.top, 2 * c.designed.top);
         EXPECT_EQ(rect.right - rect.left, 2 * c.designed.width);

@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+#include <thread>
 
 #include "calc/series_table.h"
 #include "form/series_file.h"
 #include "form/text_rules.h"
+#include "win32/clipboard.h"
+#include "win32/save_file.h"
 #include "series_fixture.h"
 
 namespace {
@@ -54,6 +58,34 @@ void clearClipboard(HWND owner) {
     EmptyClipboard();
     CloseClipboard();
 }
+
+// Holds the clipboard open from another thread, as another program would,
+// until it goes.
+class ClipboardHolder {
+public:
+    ClipboardHolder() : opened_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        holder_ = std::thread([this] {
+            const bool open = OpenClipboard(nullptr);
+            SetEvent(opened_);
+            WaitForSingleObject(release_, INFINITE);
+            if (open) CloseClipboard();
+        });
+        WaitForSingleObject(opened_, INFINITE);
+    }
+    ~ClipboardHolder() {
+        SetEvent(release_);
+        holder_.join();
+        CloseHandle(opened_);
+        CloseHandle(release_);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+private:
+    HANDLE opened_;
+    HANDLE release_;
+    std::thread holder_;
+};
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,6 +164,8 @@ TEST_F(SeriesTableTest, theTableShowsTheRowsTheSeriesComputes) {
 
 // A notice or a failure leaves the table as it was and the fields as typed.
 TEST_F(SeriesTableTest, noticesAndReadFailuresAsTheMainWindowShowsThem) {
+    using Refusal = calc::SeriesRefusal::Kind;
+    const auto notice = [](Refusal kind, std::size_t limit = 0) { return calc::seriesNotice({kind, limit}); };
     const struct {
         const char* from;
         const char* to;
@@ -139,10 +173,10 @@ TEST_F(SeriesTableTest, noticesAndReadFailuresAsTheMainWindowShowsThem) {
         Strings notices;
         Strings errors;
     } cases[] = {
-        {"0", "100", "0", {calc::stepNotPositiveNotice}, {}},
-        {"0", "100", "-5", {calc::stepNotPositiveNotice}, {}},
-        {"100", "0", "10", {calc::fromAboveToNotice}, {}},
-        {"0", "1000", "1", {calc::tooManyRowsNotice}, {}},
+        {"0", "100", "0", {notice(Refusal::stepNotPositive)}, {}},
+        {"0", "100", "-5", {notice(Refusal::stepNotPositive)}, {}},
+        {"100", "0", "10", {notice(Refusal::fromAboveTo)}, {}},
+        {"0", "1000", "1", {notice(Refusal::tooManyRows, calc::maxSeriesRows)}, {}},
         {"zwölf", "100", "10", {}, {"'zwölf' ist kein gültiger Gleitkommawert."}},
         {"0", "", "10", {}, {"'' ist kein gültiger Gleitkommawert."}},
         {"0", "100", "1E5000", {}, {"'1E5000' ist kein gültiger Gleitkommawert."}},
@@ -186,6 +220,86 @@ TEST_F(SeriesTableTest, copyPutsTheWholeTableOnTheClipboard) {
     EXPECT_TRUE(form.record.errors.empty());
 }
 
+// Another program holding the clipboard open refuses the table, for Kopieren
+// and for Ctrl+C alike: the error box says so and the clipboard keeps what it
+// held. Once it is free again the table goes on it.
+TEST_F(SeriesTableTest, aRefusedClipboardGetsTheErrorBoxAndKeepsWhatItHeld) {
+    const calc::Series series = compute(test::typicalSeries(U'.'));
+    const std::wstring table = win32::widen(calc::seriesTabText(series));
+    // Keys take their way through the message queue: pumped until `done`.
+    const auto copy = [&](bool byKeys, const std::function<bool()>& done) {
+        if (!byKeys) return win32::press(form.control("BKopieren"));
+        SetFocus(list());
+        test::pressKey('C', {VK_CONTROL});
+        test::pumpUntil(form.handle(), done, std::chrono::seconds(2));
+    };
+    const struct {
+        const char* what;
+        bool byKeys;
+    } cases[] = {
+        {"Kopieren", false},
+        {"Ctrl+C in the table", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.record = {};
+        ASSERT_TRUE(win32::putOnClipboard(form.handle(), L"vorher"));
+        {
+            const ClipboardHolder holder;
+            copy(c.byKeys, [&] { return !form.record.errors.empty(); });
+            EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(calc::clipboardFailure)});
+        }
+        EXPECT_EQ(clipboardText(form.handle()), L"vorher");
+        form.record = {};
+        copy(c.byKeys, [&] { return clipboardText(form.handle()) == table; });
+        EXPECT_TRUE(form.record.errors.empty());
+        EXPECT_EQ(clipboardText(form.handle()), table);
+    }
+}
+
+// How many of the control's pixels on the screen have the colour.
+int pixelsOf(HWND control, COLORREF colour) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    ReleaseDC(control, dc);
+    return count;
+}
+
+// Kopieren and Speichern are greyed, and drawn so, until a Berechnen has rows;
+// one that ends in a notice changes nothing.
+TEST(SeriesGreyedButtonsTest, kopierenAndSpeichernAreGreyedUntilThereAreRows) {
+    test::SeriesForm form;
+    ASSERT_TRUE(form.showActive());
+    const auto expectButtons = [&](bool rowButtonsEnabled) {
+        for (const char* name : {"BBerechnen", "BKopieren", "BSpeichern"}) {
+            SCOPED_TRACE(name);
+            const bool enabled = rowButtonsEnabled || std::string_view(name) == "BBerechnen";
+            EXPECT_EQ(IsWindowEnabled(form.control(name)) != FALSE, enabled);
+            EXPECT_EQ(pixelsOf(form.control(name), GetSysColor(COLOR_BTNTEXT)) > 0, enabled);
+        }
+    };
+    expectButtons(false);
+    form.setText("ESchritt", "0");
+    win32::press(form.control("BBerechnen"));
+    EXPECT_EQ(form.record.notices.size(), 1u);
+    expectButtons(false);
+    form.setText("ESchritt", "10");
+    win32::press(form.control("BBerechnen"));
+    expectButtons(true);
+}
+
+// The save dialog offers CSV files and any file, in Windows' patterns.
+TEST(SaveDialogTest, offersCsvFilesAndAllFilesInWindowsPatterns) {
+    const wchar_t expected[] = L"CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*.*)\0*.*\0\0";
+    EXPECT_EQ(win32::fileFilter(), std::wstring(expected, std::size(expected) - 1));
+}
+
 // The CSV of the table, with a byte-order mark, CR LF and the delimiter of
 // the decimal separator, replaces an existing file whole; nothing else is
 // left in the folder.
@@ -209,7 +323,7 @@ TEST_F(SeriesTableTest, saveWritesTheCsvInPlaceOfTheChosenFile) {
         win32::press(form.control("BSpeichern"));
         EXPECT_TRUE(form.record.errors.empty());
         const std::string written = contentsOf(file);
-        EXPECT_EQ(written, calc::seriesCsv(series, c.separator, calc::ByteOrderMark::with));
+        EXPECT_EQ(written, calc::seriesCsv(series, calc::ByteOrderMark::with));
         EXPECT_TRUE(written.starts_with(c.headerStart));
         EXPECT_TRUE(written.ends_with("\r\n"));
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), static_cast<long>(series.rows.size() + 1));
@@ -256,7 +370,7 @@ TEST_F(SeriesTableTest, aFileThatCannotBeWrittenGetsOneMessageAndStaysAsItWas) {
         form.record = {};
         form.savePath = c.file.wstring();
         win32::press(form.control("BSpeichern"));
-        EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(form::series::saveFailure(win32::narrow(c.file.wstring())))});
+        EXPECT_EQ(form.record.errors, Strings{form::series::saveFailure(win32::narrow(c.file.wstring()))});
         if (c.exists) {
             EXPECT_EQ(contentsOf(c.file), old);
         }

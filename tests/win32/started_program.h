@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/layout.h"
 #include "win32/controls.h"
 #include "window_queries.h"
 
@@ -55,7 +56,7 @@ public:
 
     // One of the main window's controls, by its name in the window's table.
     // The window must be on the screen.
-    HWND control(std::string_view name) const { return GetDlgItem(window_, win32::controlId(name)); }
+    HWND control(std::string_view name) const { return GetDlgItem(window_, win32::controlId(form::mainWindow, name)); }
 
     // Its exit code once it has ended, or nothing if it runs on past the limit.
     std::optional<DWORD> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(60)) const {

@@ -90,7 +90,7 @@ struct Form {
     // The name of the control with the focus, empty when none of them has it.
     std::string focusName() const {
         const HWND focused = GetFocus();
-        for (const form::Control& c : form::controls) {
+        for (const form::Control& c : form::mainWindow.controls) {
             if (control(c.name) == focused) return c.name;
         }
         return {};
@@ -101,7 +101,7 @@ struct Form {
     // Back to the state right after start: starting texts, box clear, focus
     // in EATK, nothing recorded.
     void restart() {
-        for (const form::Control& c : form::controls) {
+        for (const form::Control& c : form::mainWindow.controls) {
             if (c.kind == form::Edit) setText(c.name, c.caption);
             if (c.kind == form::CheckBox) SendMessageW(control(c.name), BM_SETCHECK, BST_UNCHECKED, 0);
         }
