@@ -5,10 +5,8 @@
 // on the clipboard, Speichern … writes it as CSV.
 #include <memory>
 
-#include <QWidget>
-
-#include "qt/dialogs.h"
 #include "qt/save_dialog.h"
+#include "qt/window_base.h"
 #include "calc/series.h"
 
 class QComboBox;
@@ -21,7 +19,7 @@ class ChartView;
 class SeriesTableView;
 }  // namespace qt
 
-class TForm2 final : public QWidget {
+class TForm2 final : public qt::WindowBase {
     Q_OBJECT
 
 public:
@@ -44,22 +42,17 @@ public:
     void Button3Click();  // Speichern …
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setWindowProperties();
     void findControls();
     void connectHandlers();
-    void readDecimalSeparator();
-    void runReportingFailures(void (TForm2::*handler)());
-    void showSeries(calc::Series series);
+    void showSeries(calc::Series computed);
 
     QLineEdit& edit(calc::Field field) const;
-    QLineEdit& edit(const char* name) const;
+    QLineEdit& edit(std::string_view name) const;
 
-    std::unique_ptr<qt::Dialogs> dialogs_;
     std::unique_ptr<qt::SaveDialog> saveDialog_;
     QCheckBox* CBElementresistenz_ = nullptr;
     QComboBox* DDFeld_ = nullptr;
@@ -67,5 +60,4 @@ private:
     qt::SeriesTableView* SGVerlauf_ = nullptr;
     qt::ChartView* PBVerlauf_ = nullptr;
     calc::Series series_;
-    rtl::Separator separator_ = U'.';
 };

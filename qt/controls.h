@@ -1,30 +1,33 @@
 #pragma once
 // Builds a window's controls from its toolkit-free description: the main
-// window's here, the series window's (qt/series_layout.h) from the same
-// builders.
+// window's (form/layout.h) and the series window's (form/series_window.h),
+// the kinds both have made alike; and places the series window's table and
+// chart for a client size.
 #include <string_view>
 
-#include <QString>
+#include <QSize>
 #include <QWidget>
 
-#include "form/layout.h"
+#include "qt/text.h"
 
 namespace qt {
 
-// Creates every control of the layout as a child of `window`, named as in the
-// table, chains the tab stops in their order and names each edit field for
-// screen readers after the label above it.
+// Creates every control of the main window as a child of `window`, named as
+// in the table, chains the tab stops in their order and names each edit
+// field for screen readers after the label above it.
 void buildControls(QWidget& window);
 
-// One control of the main window's kinds (label, edit field, button, check
-// box) as a child of `window`, named, placed and captioned as described.
-QWidget& makeControl(QWidget& window, const form::Control& control);
+// The same for the series window; the drop-down too is named after its
+// label, and the table and the chart by their captions.
+void buildSeriesControls(QWidget& window);
+
+// Places the series window's table and chart for a client area of that size.
+void placeRegions(QWidget& window, QSize client);
 
 // The window's direct child of that name; the description guarantees it.
 template <typename T = QWidget>
-T& child(QWidget& window, std::string_view name) {
-    return *window.findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                 Qt::FindDirectChildrenOnly);
+T& child(const QWidget& window, std::string_view name) {
+    return *window.findChild<T*>(fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
 // Chains the focus through the controls in the order given (each has a name).

@@ -1,11 +1,9 @@
 #include "qt/series_model.h"
 
+#include "qt/text.h"
+
 namespace qt {
 namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QVariant alignment(int column) {
     const Qt::Alignment side = calc::rightAligned(static_cast<std::size_t>(column)) ? Qt::AlignRight : Qt::AlignLeft;

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "qt/text.h"
+
 namespace qt {
 
 void applyWindowLook(QWidget& window, form::Rgb background, int fontPixels) {
@@ -11,7 +13,7 @@ void applyWindowLook(QWidget& window, form::Rgb background, int fontPixels) {
     colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    QFont font(QString::fromLatin1(form::fontStandIn));
+    QFont font(fromUtf8(form::fontStandIn));
     font.setPixelSize(fontPixels);
     window.setFont(font);
 }

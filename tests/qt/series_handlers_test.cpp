@@ -13,15 +13,15 @@
 #include <QTest>
 
 #include "qt/application.h"
+#include "qt/text.h"
 #include "calc/series_table.h"
 #include "series_fixture.h"
 
 using test::SeriesForm;
 using test::Texts;
+using qt::fromUtf8;
 
 namespace {
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QStringList modelRow(qt::SeriesModel& model, int row) {
     QStringList cells;

@@ -14,7 +14,7 @@
 #include "series_fixture.h"
 
 using test::SeriesForm;
-namespace description = form::series;
+namespace series = form::series;
 
 namespace {
 
@@ -26,12 +26,12 @@ QRect placeOf(QWidget& control) {
     return qobject_cast<QLabel*>(&control) ? QRect(control.pos(), QSize()) : control.geometry();
 }
 
-QRect designedPlace(const description::Control& control, QSize client) {
-    const description::Regions regions = description::regions(client.width(), client.height());
+QRect designedPlace(const series::Control& control, QSize client) {
+    const series::Regions regions = series::regions(client.width(), client.height());
     switch (control.kind) {
-    case description::Kind::Table: return asRect(regions.table);
-    case description::Kind::Chart: return asRect(regions.chart);
-    case description::Kind::Label: return {control.left, control.top, 0, 0};
+    case series::Kind::Table: return asRect(regions.table);
+    case series::Kind::Chart: return asRect(regions.chart);
+    case series::Kind::Label: return {control.left, control.top, 0, 0};
     default: return {control.left, control.top, control.width, control.height};
     }
 }
@@ -47,15 +47,15 @@ QString kindOf(QWidget& control) {
     return "other";
 }
 
-QString expectedKind(description::Kind kind) {
+QString expectedKind(series::Kind kind) {
     switch (kind) {
-    case description::Kind::Label: return "label";
-    case description::Kind::Edit: return "edit";
-    case description::Kind::Button: return "button";
-    case description::Kind::CheckBox: return "check box";
-    case description::Kind::DropDown: return "drop-down";
-    case description::Kind::Table: return "table";
-    case description::Kind::Chart: return "chart";
+    case series::Kind::Label: return "label";
+    case series::Kind::Edit: return "edit";
+    case series::Kind::Button: return "button";
+    case series::Kind::CheckBox: return "check box";
+    case series::Kind::DropDown: return "drop-down";
+    case series::Kind::Table: return "table";
+    case series::Kind::Chart: return "chart";
     }
     return {};
 }
@@ -85,7 +85,7 @@ void SeriesLayoutTest::windowProperties() {
     QCOMPARE(w.objectName(), QString("Form2"));
     QCOMPARE(w.windowTitle(), QString("Werteverlauf"));
     QCOMPARE(w.size(), QSize(800, 620));
-    QCOMPARE(w.minimumSize(), QSize(description::window.minimumWidth, description::window.minimumHeight));
+    QCOMPARE(w.minimumSize(), QSize(series::window.minimumWidth, series::window.minimumHeight));
     QVERIFY2(w.maximumSize().width() > 3000 && w.maximumSize().height() > 3000, "the window can grow");
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.palette().color(QPalette::Window), QColor(166, 202, 240));
@@ -97,8 +97,8 @@ void SeriesLayoutTest::windowProperties() {
 void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt_data() {
     QTest::addColumn<QSize>("client");
     const QSize sizes[] = {
-        {description::window.minimumWidth, description::window.minimumHeight},
-        {description::window.clientWidth, description::window.clientHeight},
+        {series::window.minimumWidth, series::window.minimumHeight},
+        {series::window.clientWidth, series::window.clientHeight},
         {1500, 1000},
     };
     for (const QSize& size : sizes) {
@@ -112,7 +112,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
     QVERIFY(form.showActive());
     form.window.resize(client);
     QTRY_COMPARE(form.window.size(), client);
-    for (const description::Control& control : description::controls) {
+    for (const series::Control& control : series::controls) {
         const auto found = form.window.findChildren<QWidget*>(QString::fromLatin1(control.name));
         QVERIFY2(found.size() == 1, control.name);
         QWidget& widget = *found.front();
@@ -132,7 +132,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
 void SeriesLayoutTest::tableAndChartTakeTheRoomWithoutOverlapping_data() {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("client");
-    const QSize minimum(description::window.minimumWidth, description::window.minimumHeight);
+    const QSize minimum(series::window.minimumWidth, series::window.minimumHeight);
     QTest::newRow("smaller than the minimum") << QSize(300, 200) << minimum;
     QTest::newRow("the minimum") << minimum << minimum;
     QTest::newRow("wide and low") << QSize(1800, minimum.height()) << QSize(1800, minimum.height());
@@ -152,7 +152,7 @@ void SeriesLayoutTest::tableAndChartTakeTheRoomWithoutOverlapping() {
     QVERIFY(area.contains(table) && area.contains(chart));
     QVERIFY(table.bottom() < chart.top());
     QVERIFY(chart.height() > table.height());
-    QCOMPARE(area.bottom() - chart.bottom(), description::margin);
+    QCOMPARE(area.bottom() - chart.bottom(), series::margin);
     for (QWidget* fixed : form.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (fixed == &form.table() || fixed == &form.chart()) continue;
         QVERIFY2(!placeOf(*fixed).adjusted(0, 0, 1, 1).intersects(table), qPrintable(fixed->objectName()));

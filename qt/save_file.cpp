@@ -1,4 +1,4 @@
-#include "qt/series_file.h"
+#include "qt/save_file.h"
 
 #include <QSaveFile>
 
