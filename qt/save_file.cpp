@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 
+#include "qt/text.h"
 #include "form/series_file.h"
 #include "rtl/failure.h"
 
@@ -14,7 +15,7 @@ void saveFile(const QString& path, std::string_view bytes) {
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
                        file.commit();
-    if (!saved) throw rtl::Failure(form::series::saveFailure(path.toStdString()));
+    if (!saved) throw rtl::Failure(form::series::saveFailure(toUtf8(path)));
 }
 
 }  // namespace qt
