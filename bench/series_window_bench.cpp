@@ -46,7 +46,7 @@ struct Window {
         form.show();
         table = form.findChild<qt::SeriesTableView*>("SGVerlauf");
         chart = form.findChild<qt::ChartView*>("PBVerlauf");
-        berechnen = form.findChild<QPushButton*>("Button1");
+        berechnen = form.findChild<QPushButton*>("BBerechnen");
         tableImage = QImage(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         chartImage = QImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
     }

@@ -1,96 +1,63 @@
 #include "calc/series.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "calc/memory_window.h"
+#include "calc/row_decimal.h"
 #include "form/layout.h"
 #include "form/text_rules.h"
-#include "rtl/extended.h"
 #include "rtl/failure.h"
 #include "rtl/read_number.h"
-#include "rtl/show_digits.h"
 
 namespace calc {
 namespace {
-
-using rtl::Extended;
 
 std::size_t inputIndex(Field input) {
     return static_cast<std::size_t>(std::find(inputFields.begin(), inputFields.end(), input) - inputFields.begin());
 }
 
-// ---- The row rule: von + i * Schritt <= bis, exactly ----
+// ---- The rows' values: von + i * Schritt, exact ----
 
-// a + b == s + t exactly (Knuth's two-sum, for any binary type rounding to nearest).
-struct TwoSum {
-    Extended s, t;
+struct RowRange {
+    RowDecimal from, to, step;
 };
-TwoSum twoSum(Extended a, Extended b) {
-    const Extended s = a + b;
-    const Extended bVirtual = s - a;
-    const Extended aVirtual = s - bVirtual;
-    return {s, (a - aVirtual) + (b - bVirtual)};
+
+// The three texts in the order the main window would read them.
+RowRange readRange(const SeriesInputs& inputs) {
+    RowRange range;
+    range.from = readRowDecimal(inputs.from, inputs.separator);
+    range.to = readRowDecimal(inputs.to, inputs.separator);
+    range.step = readRowDecimal(inputs.step, inputs.separator);
+    return range;
 }
 
-// The sign of a + b + c, exactly: the three grown into a non-overlapping
-// expansion, whose largest non-zero part has the sum's sign.
-int exactSign(Extended a, Extended b, Extended c) {
-    const TwoSum ab = twoSum(a, b);
-    const TwoSum low = twoSum(c, ab.t);
-    const TwoSum high = twoSum(low.s, ab.s);
-    for (Extended part : {high.s, high.t, low.t}) {
-        if (part > 0) return 1;
-        if (part < 0) return -1;
+// The values of the rows, or why there are none.
+std::variant<std::vector<RowDecimal>, SeriesRefusal> rowValues(const RowRange& range) {
+    using Kind = SeriesRefusal::Kind;
+    if (compare(range.step, RowDecimal{}) <= 0) return SeriesRefusal{Kind::stepNotPositive};
+    if (compare(range.from, range.to) > 0) return SeriesRefusal{Kind::fromAboveTo};
+    if (compare(addMultiple(range.from, range.step, maxSeriesRows), range.to) <= 0) {
+        return SeriesRefusal{Kind::tooManyRows, maxSeriesRows};
     }
-    return 0;
-}
-
-// von + i * Schritt as an exact sum s + t: i * Schritt is exact in extended
-// (64 bits hold a double's 53 times i's at most 11), and the extended range
-// holds it.
-TwoSum exactRowValue(std::size_t i, double from, double step) {
-    return twoSum(Extended{from}, Extended{static_cast<double>(i)} * Extended{step});
-}
-
-bool rowExists(std::size_t i, double from, double step, double to) {
-    const TwoSum value = exactRowValue(i, from, step);
-    return exactSign(value.s, value.t, -Extended{to}) <= 0;
-}
-
-// ---- Showing a generated value ----
-
-std::string written(const rtl::DecimalDigits& number, int kept, const std::string& separator) {
-    int count = kept;
-    while (count > 1 && number.digits[static_cast<std::size_t>(count - 1)] == '0') --count;
-    const std::string_view digits(number.digits.data(), static_cast<std::size_t>(count));
-    const int exponent = number.exponent;
-    std::string text = number.negative ? "-" : "";
-    if (exponent < -6 || exponent > 20) {
-        text += digits[0];
-        if (count > 1) text.append(separator).append(digits.substr(1));
-        text.append("E").append(std::to_string(exponent));
-    } else if (exponent < 0) {
-        text.append("0").append(separator).append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        text.append(digits.substr(0, std::min(whole, digits.size())));
-        if (whole > digits.size()) text.append(whole - digits.size(), '0');
-        if (whole < digits.size()) text.append(separator).append(digits.substr(whole));
+    std::vector<RowDecimal> values;
+    for (std::size_t i = 0;; ++i) {
+        RowDecimal value = addMultiple(range.from, range.step, i);
+        if (compare(value, range.to) > 0) return values;  // row 0 is von, at most bis
+        if (value.digits.size() > maxSeriesDigits) return SeriesRefusal{Kind::tooManyDigits, maxSeriesDigits};
+        values.push_back(std::move(value));
     }
-    return text;
 }
 
-bool readsBackAs(const std::string& text, double value, rtl::Separator separator) {
-    try {
-        return rtl::readNumber(text, separator) == value;
-    } catch (const rtl::Failure&) {
-        return false;  // rounded up beyond the double range
-    }
+// "… 1000 …" from the number itself.
+std::string withNumber(std::string_view pattern, std::size_t number) {
+    const std::size_t slot = pattern.find("%n");
+    return std::string(pattern.substr(0, slot)).append(std::to_string(number)).append(pattern.substr(slot + 2));
 }
 
 // ---- One row ----
@@ -101,10 +68,12 @@ public:
     std::int32_t draw(std::int32_t range) override { return range / 2; }
 };
 
-constexpr std::array<Field, 6> damageColumns = {
-    Field::ESchlaege, Field::ESchaden, Field::EKritisch, Field::ESchadenEle, Field::EHSchaden, Field::ENSchaden,
-};
-constexpr std::array<Field, 1> hitColumns = {Field::ETrefferwahrscheinlichkeit};
+// Empties the columns that calculation writes.
+void emptyColumns(MemoryWindow& window, Calculation calculation) {
+    for (const SeriesColumn& column : seriesColumnTable) {
+        if (column.writtenBy == calculation) window.setText(column.field, "");
+    }
+}
 
 void addHint(std::string& hint, std::string_view text) {
     if (!hint.empty()) hint.append(hintJoint);
@@ -113,13 +82,13 @@ void addHint(std::string& hint, std::string_view text) {
 
 // Runs one calculation; its notices, or its failure's box text (its columns
 // then emptied), go into the hint.
-template <typename Run, std::size_t N>
-void press(MemoryWindow& window, const std::array<Field, N>& columns, std::string& hint, Run&& run) {
+template <typename Run>
+void press(MemoryWindow& window, Calculation calculation, std::string& hint, Run&& run) {
     std::optional<std::string> boxText;
     try {
         run();
     } catch (const rtl::Failure& failure) {
-        for (Field column : columns) window.setText(column, "");
+        emptyColumns(window, calculation);
         boxText = form::errorBoxText(failure.text());
     }
     for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
@@ -140,13 +109,13 @@ public:
     explicit RowRunner(const SeriesInputs& inputs)
         : inputs_(inputs), window_(inputs.separator, inputs.elementResistanceTicked) {}
 
-    void run(double value, SeriesRow& row) {
+    void run(const std::string& valueText, SeriesRow& row) {
         for (std::size_t i = 0; i < inputFields.size(); ++i) window_.setText(inputFields[i], inputs_.texts[i]);
-        window_.setText(inputs_.varied, valueText(value, inputs_.separator));
+        window_.setText(inputs_.varied, valueText);
 
         row.hint.clear();
-        press(window_, damageColumns, row.hint, [&] { runDamageCalculation(window_, random_); });
-        press(window_, hitColumns, row.hint, [&] { runHitProbability(window_); });
+        press(window_, Calculation::damage, row.hint, [&] { runDamageCalculation(window_, random_); });
+        press(window_, Calculation::hitProbability, row.hint, [&] { runHitProbability(window_); });
 
         row.variedText = window_.shown(inputs_.varied);
         row.variedValue = rtl::readNumber(row.variedText, inputs_.separator);
@@ -169,62 +138,46 @@ const std::string& SeriesInputs::text(Field input) const { return texts.at(input
 
 SeriesInputs startingInputs(rtl::Separator separator) {
     SeriesInputs inputs;
-    for (Field input : inputFields) inputs.text(input) = form::control(fieldName(input)).caption;
+    for (Field input : inputFields) inputs.text(input) = form::control(form::mainWindow, fieldName(input)).caption;
     inputs.separator = separator;
     return inputs;
 }
 
-double seriesValue(double from, double step, std::size_t i) {
-    // s rounds to the same double as s + t, unless s lies halfway between two
-    // doubles: then t decides (or, when 0, ties go to even).
-    const TwoSum exact = exactRowValue(i, from, step);
-    const double nearest = rtl::store(exact.s);
-    if (exact.t == 0 || Extended{nearest} == exact.s) return nearest;
-    const double beyond = std::nextafter(nearest, exact.s > Extended{nearest} ? HUGE_VAL : -HUGE_VAL);
-    const bool halfway = Extended{beyond} - exact.s == exact.s - Extended{nearest};
-    const bool towardsBeyond = (exact.t > 0) == (beyond > nearest);
-    return halfway && towardsBeyond ? beyond : nearest;
-}
-
-std::string valueText(double value, rtl::Separator separator) {
-    if (value == 0) return "0";
-    const std::string separatorText = rtl::utf8(separator);
-    const rtl::DecimalDigits exact = rtl::decimalDigits(Extended{value});
-    for (int kept = 1; kept < rtl::DecimalDigits::count; ++kept) {
-        rtl::DecimalDigits rounded = exact;
-        rtl::roundToDigits(rounded, kept);
-        std::string text = written(rounded, kept, separatorText);
-        if (readsBackAs(text, value, separator)) return text;
+std::string seriesNotice(const SeriesRefusal& refusal) {
+    using Kind = SeriesRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::stepNotPositive: return "„Schrittweite“ muss größer als 0 sein.";
+    case Kind::fromAboveTo: return "„Von“ darf nicht größer als „Bis“ sein.";
+    case Kind::tooManyRows:
+        return withNumber("Es sind höchstens %n Zeilen möglich. Bitte die Schrittweite vergrößern oder den Abstand "
+                          "zwischen „Von“ und „Bis“ verkleinern.",
+                          refusal.limit);
+    case Kind::tooManyDigits:
+        return withNumber("Die Werte der Zeilen hätten mehr als %n gültige Stellen. Bitte „Von“ und „Schrittweite“ "
+                          "mit weniger Stellen angeben.",
+                          refusal.limit);
     }
-    // 18 correctly rounded digits always read back as the double.
-    return written(exact, rtl::DecimalDigits::count, separatorText);
+    return {};
 }
 
 Series computeSeries(const SeriesInputs& inputs) {
     if (inputIndex(inputs.varied) == inputFields.size()) throw std::invalid_argument("not an input field");
-    const double from = rtl::readNumber(inputs.from, inputs.separator);
-    const double to = rtl::readNumber(inputs.to, inputs.separator);
-    const double step = rtl::readNumber(inputs.step, inputs.separator);
+    const auto values = rowValues(readRange(inputs));
 
     Series series;
     series.varied = inputs.varied;
-    if (!(step > 0)) {
-        series.notice = stepNotPositiveNotice;
-    } else if (from > to) {
-        series.notice = fromAboveToNotice;
-    } else if (rowExists(maxSeriesRows, from, step, to)) {
-        series.notice = tooManyRowsNotice;
+    series.separator = inputs.separator;
+    if (const auto* refusal = std::get_if<SeriesRefusal>(&values)) {
+        series.refusal = *refusal;
+        series.notice = seriesNotice(*refusal);
+        return series;
     }
-    if (series.notice) return series;
 
-    std::size_t count = 1;
-    while (rowExists(count, from, step, to)) ++count;
-    series.rows.resize(count);
-
+    const auto& decimals = std::get<std::vector<RowDecimal>>(values);
+    const std::string separator = rtl::utf8(inputs.separator);
+    series.rows.resize(decimals.size());
     RowRunner runner(inputs);
-    for (std::size_t i = 0; i < count; ++i) {
-        runner.run(seriesValue(from, step, i), series.rows[i]);
-    }
+    for (std::size_t i = 0; i < decimals.size(); ++i) runner.run(decimalText(decimals[i], separator), series.rows[i]);
     return series;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/series_columns.h"
 #include "calc/window.h"
 #include "rtl/decimal_separator.h"
 
@@ -23,21 +24,27 @@ inline constexpr std::array<Field, 9> inputFields = {
     Field::EDEF, Field::EHP, Field::EAgi, Field::EEVA,
 };
 
-// The result columns, in table order. "Schaden mit Zerstreuung" is left out:
-// it is a random draw, and its range is the highest and lowest columns.
-inline constexpr std::array<Field, 7> seriesColumns = {
-    Field::ESchlaege, Field::ESchaden, Field::EKritisch, Field::ESchadenEle,
-    Field::EHSchaden, Field::ENSchaden, Field::ETrefferwahrscheinlichkeit,
+// The result columns' fields, in table order (see seriesColumnTable).
+inline constexpr std::array<Field, seriesColumnTable.size()> seriesColumns = fieldsOf(seriesColumnTable);
+
+// A series has at most this many rows, and its values at most this many
+// significant digits (the notices name both numbers).
+inline constexpr std::size_t maxSeriesRows = 1000;
+inline constexpr std::size_t maxSeriesDigits = 40;
+
+// Why a series was not computed. Each surface words it with its own names
+// for "von", "bis" and "Schritt": the window by seriesNotice, the command
+// line by its options.
+struct SeriesRefusal {
+    enum class Kind { stepNotPositive, fromAboveTo, tooManyRows, tooManyDigits };
+    Kind kind;
+    std::size_t limit = 0;  // maxSeriesRows or maxSeriesDigits; 0 for the other two
+
+    friend bool operator==(const SeriesRefusal&, const SeriesRefusal&) = default;
 };
 
-// A series has at most this many rows (tooManyRowsNotice names the number).
-inline constexpr std::size_t maxSeriesRows = 1000;
-
-// The notices that stop a series before anything is computed.
-inline constexpr const char* stepNotPositiveNotice = "„Schritt“ muss größer als 0 sein.";
-inline constexpr const char* fromAboveToNotice = "„von“ darf nicht größer als „bis“ sein.";
-inline constexpr const char* tooManyRowsNotice =
-    "Höchstens 1000 Zeilen sind möglich: Bitte einen größeren Schritt oder einen kleineren Bereich wählen.";
+// The series window's notice for a refusal.
+std::string seriesNotice(const SeriesRefusal& refusal);
 
 // Joins the notice or failure texts of the two calculations in one row's
 // Hinweis (damage first).
@@ -63,7 +70,7 @@ SeriesInputs startingInputs(rtl::Separator separator);
 
 struct SeriesRow {
     // The varied field's text as the field shows it after the two presses:
-    // the value's text (see valueText) or, where a limit applied, the limit's
+    // the value's text (all its digits) or, where a limit applied, the limit's
     // text. The check box's halving of the element rate is not shown.
     std::string variedText;
     // variedText read back: the value the row was computed with (the chart's
@@ -85,37 +92,30 @@ struct SeriesRow {
 
 struct Series {
     Field varied = Field::EATK;
+    // The decimal separator the rows were written and read with; their table,
+    // clipboard text, file and chart keep it whatever the setting does later.
+    rtl::Separator separator = U'.';
     std::vector<SeriesRow> rows;
-    // Set when the series was not computed (rows empty): what to change.
+    // Set when the series was not computed (rows empty): why, and the
+    // window's notice for it (seriesNotice), which says what to change.
+    std::optional<SeriesRefusal> refusal;
     std::optional<std::string> notice;
 };
 
 // Computes the series (std::invalid_argument when `varied` is not one of
-// inputFields). "von", "bis" and "Schritt" are read by the main
-// window's reading rule, in that order; a text that is not a number (or too
-// large) fails with the main window's rtl::Failure. Then Schritt must be
-// above 0 and von at most bis, and there must be at most maxSeriesRows rows;
-// otherwise the result carries one notice and no rows.
+// inputFields). "von", "bis" and "Schritt" are read by the main window's
+// reading rule, in that order, as the exact decimals they write; a text that
+// is not a number (or beyond the double range) fails with the main window's
+// rtl::Failure. Then Schritt must be above 0 and von at most bis, there must
+// be at most maxSeriesRows rows, and their values at most maxSeriesDigits
+// significant digits; otherwise the result carries one refusal and no rows.
 //
-// Row i (from 0) varies the field with von + i * Schritt rounded once to the
-// nearest double, for as long as the exact von + i * Schritt is at most bis.
-// The row types valueText of that value into the varied field, so that typing
-// the first column into the main window gives the row, and presses the two
-// buttons. The damage calculation's random draw is fixed (its column is left
-// out). A row's notice or failure stays in its hint; the other rows go on.
+// Row i (from 0) has the exact decimal von + i * Schritt, for as long as it
+// is at most bis. The row types that decimal's text (all its digits, see
+// decimalText) into the varied field, so that typing the first column into
+// the main window gives the row, and presses the two buttons. The damage
+// calculation's random draw is fixed (its column is left out). A row's
+// notice or failure stays in its hint; the other rows go on.
 Series computeSeries(const SeriesInputs& inputs);
-
-// Row i's value: von + i * Schritt rounded once to the nearest double, ties
-// to even (what a correctly rounded fma gives; computed here from the exact
-// sum, since not every platform's fma rounds once). i is at most
-// maxSeriesRows; fails with "Gleitkommaüberlauf" beyond the double range.
-double seriesValue(double from, double step, std::size_t i);
-
-// The shortest text that reads back, by the main window's reading rule with
-// that separator, as exactly `value`: the fewest significant digits, written
-// in fixed notation for magnitudes from 10^-6 to below 10^21 ("12,5",
-// "-0,000001", "100000000000000000000"), else with an exponent in the main
-// window's style ("1E21", "2,5E-7"); zero as "0".
-std::string valueText(double value, rtl::Separator separator);
 
 }  // namespace calc

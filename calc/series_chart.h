@@ -10,4 +10,10 @@ namespace calc {
 
 form::chart::Input seriesChartInput(const Series& series, rtl::Separator separator, double fontPixels);
 
+// The same with the separator the series was computed with: what a window
+// draws.
+inline form::chart::Input seriesChartInput(const Series& series, double fontPixels) {
+    return seriesChartInput(series, series.separator, fontPixels);
+}
+
 }  // namespace calc

@@ -55,7 +55,7 @@ std::string joined(const Series& series, char between, std::string out, AppendCe
 }  // namespace
 
 std::string fieldCaption(Field field) {
-    const form::Control* label = form::labelAbove(form::control(fieldName(field)));
+    const form::Control* label = form::labelAbove(form::mainWindow, form::control(form::mainWindow, fieldName(field)));
     return label ? form::spokenName(labelCaption(*label)) : std::string(fieldName(field));
 }
 

@@ -47,6 +47,11 @@ std::string seriesTabText(const Series& series);
 // a spreadsheet opens, without it for standard output.
 enum class ByteOrderMark { with, without };
 std::string seriesCsv(const Series& series, rtl::Separator separator, ByteOrderMark mark);
+// The same with the separator the series was computed with: what a window
+// saves.
+inline std::string seriesCsv(const Series& series, ByteOrderMark mark) {
+    return seriesCsv(series, series.separator, mark);
+}
 
 // What the error box says when the clipboard does not take the table.
 inline constexpr const char* clipboardFailure = "Die Tabelle konnte nicht in die Zwischenablage kopiert werden";

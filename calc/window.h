@@ -1,5 +1,5 @@
 #pragma once
-// What the calculations see of the window: its named fields and a few
+// What the calculations see of the main window: its named fields and a few
 // operations on them.
 #include <array>
 #include <cstddef>
@@ -36,14 +36,14 @@ namespace detail {
 
 constexpr bool everyFieldIsAnEditOfTheWindow() {
     for (std::string_view name : fieldNames) {
-        if (form::control(name).kind != form::Edit) return false;  // an unknown name does not compile
+        if (form::control(form::mainWindow, name).kind != form::Edit) return false;  // an unknown name does not compile
     }
     return true;
 }
 
 constexpr bool everyEditOfTheWindowIsAField() {
     std::size_t edits = 0;
-    for (const form::Control& control : form::controls) edits += control.kind == form::Edit ? 1 : 0;
+    for (const form::Control& control : form::mainWindow.controls) edits += control.kind == form::Edit ? 1 : 0;
     return edits == fieldCount;  // with every field an edit, and no name twice, the same set
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "form/chart_runs.h"
@@ -15,10 +15,6 @@ constexpr Rgb black = {0, 0, 0};
 constexpr Rgb white = {255, 255, 255};
 constexpr Rgb grey = {221, 221, 221};
 constexpr Rgb frameGrey = {96, 96, 96};
-constexpr Rgb damageBlue = {31, 119, 180};
-constexpr Rgb bandBlue = {174, 199, 232};
-constexpr Rgb hitsPurple = {118, 72, 168};
-constexpr Rgb probabilityOrange = {222, 110, 0};
 
 // Sizes in units of the font's pixel height. A character of the designed
 // font (or its stand-in) is about 0.55 of it wide on average over a
@@ -48,12 +44,35 @@ struct Range {
     }
 };
 
-Range rangeOf(std::initializer_list<const std::vector<std::optional<double>>*> columns) {
+bool on(const Plotted& column, PlotSide plot, AxisSide axis) { return column.plot == plot && column.axis == axis; }
+
+// The range of every value plotted on that axis of that plot.
+Range rangeOn(const Input& input, PlotSide plot, AxisSide axis) {
     Range range;
-    for (const auto* column : columns) {
-        for (const std::optional<double>& value : *column) {
+    for (const Plotted& column : input.plotted) {
+        if (!on(column, plot, axis)) continue;
+        for (const std::optional<double>& value : column.values) {
             if (usable(value)) range.add(*value);
         }
+    }
+    return range;
+}
+
+bool anyOn(const Input& input, PlotSide plot, AxisSide axis) {
+    return std::any_of(input.plotted.begin(), input.plotted.end(),
+                       [&](const Plotted& column) { return on(column, plot, axis); });
+}
+
+bool wholeStepsOn(const Input& input, PlotSide plot, AxisSide axis) {
+    return anyOn(input, plot, axis) &&
+           std::all_of(input.plotted.begin(), input.plotted.end(),
+                       [&](const Plotted& column) { return !on(column, plot, axis) || column.wholeNumbers; });
+}
+
+Range xRangeOf(const Input& input) {
+    Range range;
+    for (double x : input.x) {
+        if (std::isfinite(x)) range.add(x);
     }
     return range;
 }
@@ -101,8 +120,21 @@ Frames framesFor(Box area, double legendHeight, double left, double right, const
     return {damage, {damage.left, hitsTop, width, frames - frames / 2}};
 }
 
+constexpr PlotSide plotSides[] = {PlotSide::Upper, PlotSide::Lower};
+constexpr AxisSide axisSides[] = {AxisSide::Left, AxisSide::Right};
+
+std::size_t index(PlotSide plot) { return plot == PlotSide::Upper ? 0 : 1; }
+std::size_t index(AxisSide axis) { return axis == AxisSide::Left ? 0 : 1; }
+
+Box frameOf(const Frames& frames, PlotSide plot) { return plot == PlotSide::Upper ? frames.damage : frames.hits; }
+Plot& plotOf(Chart& chart, PlotSide plot) { return plot == PlotSide::Upper ? chart.damage : chart.hits; }
+
+// The x scale, and per plot its left scale and its right one where a column
+// is plotted there.
 struct Scales {
-    Scale x, damage, hits, probability;
+    Scale x;
+    std::optional<Scale> vertical[2][2];  // [plot][axis]
+    const std::optional<Scale>& of(PlotSide plot, AxisSide axis) const { return vertical[index(plot)][index(axis)]; }
 };
 
 Axis xAxis(const Scale& scale, Box frame, const Metrics& m) {
@@ -140,13 +172,12 @@ std::vector<Segment> gridOf(const Plot& plot) {
     return grid;
 }
 
-RowPoints pointsOf(const Input& input, const std::vector<std::optional<double>>& column, const Scales& scales,
-                   const Scale& y, Box frame) {
+RowPoints pointsOf(const Input& input, const Plotted& column, const Scale& x, const Scale& y, Box frame) {
     RowPoints points(input.x.size());
-    for (std::size_t row = 0; row < input.x.size() && row < column.size(); ++row) {
-        if (!std::isfinite(input.x[row]) || !usable(column[row])) continue;
-        points[row] = Point{scales.x.position(input.x[row], frame.left, frame.right()),
-                            y.position(*column[row], frame.bottom(), frame.top)};
+    for (std::size_t row = 0; row < input.x.size() && row < column.values.size(); ++row) {
+        if (!std::isfinite(input.x[row]) || !usable(column.values[row])) continue;
+        points[row] = Point{x.position(input.x[row], frame.left, frame.right()),
+                            y.position(*column.values[row], frame.bottom(), frame.top)};
     }
     return points;
 }
@@ -156,6 +187,18 @@ struct LegendItem {
     Rgb colour;
     bool band;
 };
+
+// The columns with a legend text, the upper plot's first.
+std::vector<LegendItem> legendItems(const Input& input) {
+    std::vector<LegendItem> items;
+    for (PlotSide plot : plotSides) {
+        for (const Plotted& column : input.plotted) {
+            if (column.plot != plot || column.legend.empty()) continue;
+            items.push_back({column.legend, column.colour, column.style != Style::Line});
+        }
+    }
+    return items;
+}
 
 // The entries left to right, on as many lines as the width needs.
 std::vector<LegendEntry> legendFor(const std::vector<LegendItem>& items, Box area, const Metrics& m) {
@@ -182,43 +225,48 @@ double legendHeight(const std::vector<LegendEntry>& legend, Box area, const Metr
     return legend.empty() ? 0 : legend.back().text.anchor.y + m.line() / 2 - area.top;
 }
 
-}  // namespace
-
-Chart layoutChart(const Input& input, Box whole) {
-    const Metrics m{input.fontPixels};
+// The rectangle less the padding around the chart.
+Box inset(Box whole, const Metrics& m) {
     const double padding = m.gap();
-    const Box area = {whole.left + padding, whole.top + padding, std::max(0.0, whole.width - 2 * padding),
-                      std::max(0.0, whole.height - 2 * padding)};
-    const rtl::Separator separator = input.separator;
+    return {whole.left + padding, whole.top + padding, std::max(0.0, whole.width - 2 * padding),
+            std::max(0.0, whole.height - 2 * padding)};
+}
 
-    Chart chart{};
-    chart.legend = legendFor({{input.pureDamageCaption, damageBlue, false},
-                              {"Geringst- bis höchstmöglicher Schaden", bandBlue, true},
-                              {input.hitsCaption, hitsPurple, false},
-                              {input.hitProbabilityCaption + " (%)", probabilityOrange, false}},
-                             area, m);
-
-    Range xRange;
-    for (double x : input.x) {
-        if (std::isfinite(x)) xRange.add(x);
-    }
-    const Range damageRange = rangeOf({&input.pureDamage, &input.highestDamage, &input.lowestDamage});
-
-    // The frames' heights fix the vertical scales, whose labels fix the
-    // margins, which fix the width the x labels have.
-    Frames frames = framesFor(area, legendHeight(chart.legend, area, m), 0, 0, m);
+// The vertical scales for the frames' heights (their widths do not matter).
+Scales verticalScales(const Input& input, const Frames& frames, const Metrics& m) {
     Scales scales;
-    scales.damage = verticalScale(damageRange, frames.damage.height, false, m, separator);
-    scales.hits = verticalScale(rangeOf({&input.hits}), frames.hits.height, true, m, separator);
-    scales.probability = verticalScale(rangeOf({&input.hitProbability}), frames.hits.height, false, m, separator);
+    for (PlotSide plot : plotSides) {
+        for (AxisSide axis : axisSides) {
+            if (axis == AxisSide::Right && !anyOn(input, plot, axis)) continue;
+            scales.vertical[index(plot)][index(axis)] =
+                verticalScale(rangeOn(input, plot, axis), frameOf(frames, plot).height,
+                              wholeStepsOn(input, plot, axis), m, input.separator);
+        }
+    }
+    return scales;
+}
 
-    double left = std::max(widestLabel(scales.damage, m), widestLabel(scales.hits, m)) + m.tickGap();
-    double right = std::max(widestLabel(scales.probability, m) + m.tickGap(), m.font);
-    // The outer x labels may need wider margins, which may change the x
-    // ticks; margins only grow, so this settles within a few passes.
+// The widest tick label on that side of either plot, with its gap.
+double sideMargin(const Scales& scales, AxisSide axis, const Metrics& m) {
+    double margin = 0;
+    for (PlotSide plot : plotSides) {
+        if (const auto& scale = scales.of(plot, axis)) margin = std::max(margin, widestLabel(*scale, m) + m.tickGap());
+    }
+    return margin;
+}
+
+// The frames and the x scale. The vertical labels fix the margins, which fix
+// the width the x labels have; the outer x labels may need wider margins,
+// which may change the x ticks. Margins only grow, so this settles within a
+// few passes.
+Frames settleFrames(const Input& input, Scales& scales, Box area, double legend, const Metrics& m) {
+    double left = sideMargin(scales, AxisSide::Left, m);
+    double right = std::max(sideMargin(scales, AxisSide::Right, m), m.font);
+    const Range xRange = xRangeOf(input);
+    Frames frames{};
     for (int pass = 0; pass < 4; ++pass) {
-        frames = framesFor(area, legendHeight(chart.legend, area, m), left, right, m);
-        scales.x = xScale(xRange, frames.damage.width, m, separator);
+        frames = framesFor(area, legend, left, right, m);
+        scales.x = xScale(xRange, frames.damage.width, m, input.separator);
         if (scales.x.ticks.empty()) break;
         const double wantLeft = std::max(left, m.textWidth(scales.x.ticks.front().label) / 2);
         const double wantRight = std::max(right, m.textWidth(scales.x.ticks.back().label) / 2);
@@ -226,37 +274,84 @@ Chart layoutChart(const Input& input, Box whole) {
         left = wantLeft;
         right = wantRight;
     }
+    return frames;
+}
 
-    Plot& damage = chart.damage;
-    damage.frame = frames.damage;
-    damage.x = xAxis(scales.x, damage.frame, m);
-    damage.left = verticalAxis(scales.damage, damage.frame, Align::Left, "Schaden", black, m);
-    damage.right = {{}, {"", {damage.frame.right(), damage.left.caption.anchor.y}, Align::Right, black}};
-    damage.grid = gridOf(damage);
+AxisCaption captionOf(const Input& input, PlotSide plot, AxisSide axis) {
+    for (const AxisCaption& caption : input.axisCaptions) {
+        if (caption.plot == plot && caption.axis == axis) return caption;
+    }
+    return {plot, axis, "", black};
+}
 
-    Plot& hits = chart.hits;
-    hits.frame = frames.hits;
-    hits.x = xAxis(scales.x, hits.frame, m);
-    hits.left = verticalAxis(scales.hits, hits.frame, Align::Left, input.hitsCaption, hitsPurple, m);
-    hits.right = verticalAxis(scales.probability, hits.frame, Align::Right, "Trefferwahrscheinlichkeit in %",
-                              probabilityOrange, m);
-    hits.grid = gridOf(hits);
+// A plot's frame, its axes with their ticks and captions, and its grid.
+void frameAndAxes(Plot& plot, PlotSide side, Box frame, const Input& input, const Scales& scales,
+                  const Metrics& m) {
+    plot.frame = frame;
+    plot.x = xAxis(scales.x, frame, m);
+    for (AxisSide axis : axisSides) {
+        AxisCaption caption = captionOf(input, side, axis);
+        const Scale scale = scales.of(side, axis).value_or(Scale{});
+        const Align align = axis == AxisSide::Left ? Align::Left : Align::Right;
+        (axis == AxisSide::Left ? plot.left : plot.right) =
+            verticalAxis(scale, frame, align, std::move(caption.text), caption.colour, m);
+    }
+    plot.grid = gridOf(plot);
+}
+
+// The index of the first BandLow of `plot` after `from`, or none.
+std::optional<std::size_t> lowEdgeAfter(const Input& input, std::size_t from, PlotSide plot) {
+    for (std::size_t i = from + 1; i < input.plotted.size(); ++i) {
+        if (input.plotted[i].plot == plot && input.plotted[i].style == Style::BandLow) return i;
+    }
+    return std::nullopt;
+}
+
+// Each plot's lines and bands, in the order the input lists them.
+void linesAndBands(Chart& chart, const Input& input, const Scales& scales) {
+    const auto points = [&](const Plotted& column) {
+        const Plot& plot = plotOf(chart, column.plot);
+        return pointsOf(input, column, scales.x, *scales.of(column.plot, column.axis), plot.frame);
+    };
+    for (std::size_t i = 0; i < input.plotted.size(); ++i) {
+        const Plotted& column = input.plotted[i];
+        Plot& plot = plotOf(chart, column.plot);
+        if (column.style == Style::Line) {
+            plot.lines.push_back(lineThrough(points(column), column.colour));
+        } else if (column.style == Style::BandHigh) {
+            const auto low = lowEdgeAfter(input, i, column.plot);
+            if (!low) continue;
+            plot.bands.push_back(bandBetween(points(column), points(input.plotted[*low]), chart.markerRadius,
+                                             plot.frame.left, plot.frame.right(), column.colour));
+        }
+    }
+}
+
+// The varied field's caption centred below the lower plot's x labels.
+Text xCaptionBelow(const Input& input, const Plot& lowest, const Metrics& m) {
+    const double xLabelsBottom = lowest.frame.bottom() + m.xLabelRoom();
+    return {input.xCaption, {lowest.frame.left + lowest.frame.width / 2, xLabelsBottom + m.line() / 2},
+            Align::Centre, black};
+}
+
+}  // namespace
+
+Chart layoutChart(const Input& input, Box whole) {
+    const Metrics m{input.fontPixels};
+    const Box area = inset(whole, m);
+
+    Chart chart{};
+    chart.legend = legendFor(legendItems(input), area, m);
+    const double legend = legendHeight(chart.legend, area, m);
+    Scales scales = verticalScales(input, framesFor(area, legend, 0, 0, m), m);
+    const Frames frames = settleFrames(input, scales, area, legend, m);
+    for (PlotSide plot : plotSides) frameAndAxes(plotOf(chart, plot), plot, frameOf(frames, plot), input, scales, m);
 
     chart.lineWidth = std::max(1.0, std::round(m.font / 6));
     chart.markerRadius = 2 * chart.lineWidth;
-    const auto damagePoints = [&](const std::vector<std::optional<double>>& column) {
-        return pointsOf(input, column, scales, scales.damage, damage.frame);
-    };
-    damage.bands.push_back(bandBetween(damagePoints(input.highestDamage), damagePoints(input.lowestDamage),
-                                       chart.markerRadius, damage.frame.left, damage.frame.right(), bandBlue));
-    damage.lines.push_back(lineThrough(damagePoints(input.pureDamage), damageBlue));
-    hits.lines.push_back(lineThrough(pointsOf(input, input.hits, scales, scales.hits, hits.frame), hitsPurple));
-    hits.lines.push_back(lineThrough(pointsOf(input, input.hitProbability, scales, scales.probability, hits.frame),
-                                     probabilityOrange));
+    linesAndBands(chart, input, scales);
 
-    const double xLabelsBottom = hits.frame.bottom() + m.xLabelRoom();
-    chart.xCaption = {input.xCaption, {hits.frame.left + hits.frame.width / 2, xLabelsBottom + m.line() / 2},
-                      Align::Centre, black};
+    chart.xCaption = xCaptionBelow(input, chart.hits, m);
     chart.background = white;
     chart.plotBackground = white;
     chart.gridColour = grey;

@@ -3,10 +3,9 @@
 // rectangle, so that each front-end only draws what it says (QPainter, GDI,
 // SVG) and all three show the same chart.
 //
-// Two plots stacked over the same x axis (the varied value): above, "Reiner
-// Schaden" as a line over the band from "Geringstmöglicher" to
-// "Höchstmöglicher Schaden"; below, "Schläge" on the left axis and "absolute
-// Trefferwahrscheinlichkeit" in percent on a right axis of its own. A row
+// Two plots stacked over the same x axis (the varied value), each with a
+// left axis and, where a column is plotted on it, a right axis of its own;
+// in them the columns the input lists, as lines and bands. A row
 // without a value in a column leaves a gap there: the line and the band
 // break. Above both plots a legend. Text sizes come from an estimate of text
 // width, so no toolkit measures anything.
@@ -114,15 +113,40 @@ struct Chart {
     Rgb background, plotBackground, gridColour, frameColour;
 };
 
-// What the chart shows: per row the varied value and each plotted column's
-// value, none where the table's cell holds no number. A column shorter than
-// `x` has no values in the missing rows.
+enum class PlotSide { Upper, Lower };  // Chart::damage, Chart::hits
+enum class AxisSide { Left, Right };
+// A column drawn as a line, or as the upper or lower edge of a band: each
+// BandHigh pairs with the next BandLow of its plot, in the BandHigh's colour.
+enum class Style { Line, BandHigh, BandLow };
+
+// A plotted column: per row its value, none where the table's cell holds no
+// number (a column shorter than `Input::x` has none in the missing rows).
+struct Plotted {
+    std::vector<std::optional<double>> values;
+    Style style = Style::Line;
+    PlotSide plot = PlotSide::Upper;
+    AxisSide axis = AxisSide::Left;
+    Rgb colour = {0, 0, 0};
+    std::string legend;         // none for an empty text (a band's lower edge)
+    bool wholeNumbers = false;  // its axis steps by whole numbers
+};
+
+// A vertical axis's caption, above that end of its plot's frame.
+struct AxisCaption {
+    PlotSide plot;
+    AxisSide axis;
+    std::string text;
+    Rgb colour;
+};
+
+// What the chart shows: per row the varied value, and the plotted columns.
+// The legend lists the upper plot's columns first, each plot's in the order
+// given; a right axis has ticks where a column is plotted on it.
 struct Input {
     std::vector<double> x;
-    std::vector<std::optional<double>> pureDamage, highestDamage, lowestDamage, hits, hitProbability;
-    // The varied field's caption (the x axis), and the plotted columns' as
-    // the table's header names them (the legend, the lower plot's left axis).
-    std::string xCaption, pureDamageCaption, hitsCaption, hitProbabilityCaption;
+    std::vector<Plotted> plotted;
+    std::vector<AxisCaption> axisCaptions;
+    std::string xCaption;  // the varied field's caption
     rtl::Separator separator = U'.';
     double fontPixels = 11;
 };

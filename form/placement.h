@@ -1,7 +1,7 @@
 #pragma once
-// Where the window opens on the screen: at its designed place where it fits
-// there, otherwise moved just far enough to lie inside the screen's work area
-// (the screen without taskbars and panels). Rectangles are in the toolkit's
+// Where a window with a designed place on the screen (the main window) opens:
+// at that place where it fits there, otherwise moved just far enough to lie
+// inside the screen's work area (the screen without taskbars and panels). Rectangles are in the toolkit's
 // screen units and hold the window's outer frame, title bar and borders.
 namespace form {
 

@@ -19,11 +19,13 @@ inline constexpr FileType fileTypes[] = {
     {"Alle Dateien", "*"},
 };
 
-// The failure when the chosen file cannot be written; %s is the file's path.
-// An existing file of that name keeps what it held.
-inline constexpr std::string_view saveFailedText = "Die Datei „%s“ konnte nicht gespeichert werden";
+// The error box's text when the chosen file cannot be written; %s is the
+// file's path. It ends with its own question mark: shown as it is, with no
+// full stop added. An existing file of that name keeps what it held.
+inline constexpr std::string_view saveFailedText =
+    "Die Datei „%s“ konnte nicht gespeichert werden. Ist sie in einem anderen Programm geöffnet oder schreibgeschützt?";
 
-// The failure's text for that path, the path inserted as given.
+// The box's text for that path, the path inserted as given.
 inline std::string saveFailure(std::string_view path) {
     const std::size_t slot = saveFailedText.find("%s");
     return std::string(saveFailedText.substr(0, slot)).append(path).append(saveFailedText.substr(slot + 2));

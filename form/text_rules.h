@@ -1,5 +1,5 @@
 #pragma once
-// The rules for the texts the window derives: the application title, what the
+// The rules for the texts the windows derive: the application title, what the
 // boxes show, and how captions break into lines and are spoken. Box texts and
 // the title are UTF-16, as the toolkits hold them; captions are UTF-8.
 #include <string>

@@ -53,10 +53,10 @@ void TForm2::findControls() {
 
 void TForm2::connectHandlers() {
     connectClicks(*this, series::clicks<TForm2>);
-    connect(SGVerlauf_, &qt::SeriesTableView::copyRequested, this, [this] { runReportingFailures([this] { Button2Click(); }); });
+    connect(SGVerlauf_, &qt::SeriesTableView::copyRequested, this, [this] { runReportingFailures([this] { BKopierenClick(); }); });
 }
 
-void TForm2::Button1Click() {
+void TForm2::BBerechnenClick() {
     calc::Series computed = calc::computeSeries(inputs());
     if (computed.notice) {
         dialogs().showNotice(*this, fromUtf8(*computed.notice));
@@ -65,11 +65,11 @@ void TForm2::Button1Click() {
     showSeries(std::move(computed));
 }
 
-void TForm2::Button2Click() {
+void TForm2::BKopierenClick() {
     QGuiApplication::clipboard()->setText(fromUtf8(calc::seriesTabText(series_)));
 }
 
-void TForm2::Button3Click() {
+void TForm2::BSpeichernClick() {
     const QString path = saveDialog_->askPath(*this);
     if (path.isEmpty()) return;
     qt::saveFile(path, calc::seriesCsv(series_, separator(), calc::ByteOrderMark::with));

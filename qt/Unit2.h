@@ -37,9 +37,9 @@ public:
     const calc::Series& series() const { return series_; }
 
     // The handlers of the window's buttons (form::series::clicks).
-    void Button1Click();  // Berechnen
-    void Button2Click();  // Kopieren
-    void Button3Click();  // Speichern …
+    void BBerechnenClick();  // Berechnen
+    void BKopierenClick();  // Kopieren
+    void BSpeichernClick();  // Speichern …
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -36,12 +36,12 @@ constexpr char helpTail[] = "\nDazu gelten die Optionen von Qt, etwa „-platfor
 // program's name, %2 the argument as typed, or the option's name in it.
 constexpr char unknownOptionText[] = "%1: unbekannte Option „%2“";
 constexpr char unexpectedValueText[] = "%1: die Option „%2“ erwartet keinen Wert";
-constexpr char missingValueText[] = "%1: der Option „%2“ fehlt ihr Wert";
+constexpr char missingValueText[] = "%1: die Option „%2“ braucht einen Wert";
 constexpr char pointToHelp[] = "; „%1 --help“ zeigt die Optionen.\n";
 
 constexpr char noDisplayText[] =
     "%1: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten "
-    "oder ohne Anzeige mit „xvfb-run %1“.\n";
+    "oder ohne Anzeige mit „xvfb-run %1“; für CSV braucht es keine Anzeige: „%1 --csv …“.\n";
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -16,6 +18,7 @@
 #include "form/series_window.h"
 #include "form/text_rules.h"
 #include "rtl/failure.h"
+#include "rtl/read_number.h"
 
 namespace qt {
 namespace {
@@ -33,8 +36,8 @@ struct RangeOption {
 };
 const RangeOption rangeOptions[] = {
     {"von", &calc::SeriesInputs::from, "Der Wert des Felds in der ersten Zeile."},
-    {"bis", &calc::SeriesInputs::to, "Der größte Wert, den es erreichen darf."},
-    {"schritt", &calc::SeriesInputs::step, "Um wie viel es von Zeile zu Zeile wächst."},
+    {"bis", &calc::SeriesInputs::to, "Der größte Wert, den das Feld erreichen darf."},
+    {"schritt", &calc::SeriesInputs::step, "Um wie viel das Feld von Zeile zu Zeile wächst."},
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -64,14 +67,17 @@ std::optional<calc::Field> namedField(const QString& name) {
     return std::nullopt;
 }
 
-bool anyFieldOption(const QCommandLineParser& parser) {
-    if (parser.isSet(text(fieldOption)) || parser.isSet(text(tickedOption))) return true;
-    const auto set = [&](const QString& name) { return parser.isSet(name); };
-    for (const RangeOption& option : rangeOptions) {
-        if (set(text(option.name))) return true;
+// The first option given that fills a field, as written on the command line
+// ("--atk"); nothing when there is none.
+std::optional<QString> firstFieldOption(const QCommandLineParser& parser) {
+    QStringList names = {text(fieldOption)};
+    for (const RangeOption& option : rangeOptions) names << text(option.name);
+    for (calc::Field field : calc::inputFields) names << optionName(field);
+    names << text(tickedOption);
+    for (const QString& name : names) {
+        if (parser.isSet(name)) return QStringLiteral("--") + name;
     }
-    return std::any_of(calc::inputFields.begin(), calc::inputFields.end(),
-                       [&](calc::Field field) { return set(optionName(field)); });
+    return std::nullopt;
 }
 
 bool rangeGiven(const QCommandLineParser& parser) {
@@ -95,25 +101,75 @@ rtl::Separator localeSeparator() {
     return rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
 }
 
-// The series as CSV on standard output, or its notice or failure on
-// standard error, as the window would show them.
+// The command line's words for a refusal: its options instead of the
+// window's captions.
+QString refusalText(const calc::SeriesRefusal& refusal) {
+    using Kind = calc::SeriesRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::stepNotPositive: return text("--schritt muss größer als 0 sein.");
+    case Kind::fromAboveTo: return text("--von darf nicht größer als --bis sein.");
+    case Kind::tooManyRows:
+        return text("Es sind höchstens %1 Zeilen möglich. Bitte --schritt vergrößern oder den Abstand zwischen "
+                    "--von und --bis verkleinern.")
+            .arg(refusal.limit);
+    case Kind::tooManyDigits:
+        return text("Die Werte der Zeilen hätten mehr als %1 gültige Stellen. Bitte --von und --schritt mit "
+                    "weniger Stellen angeben.")
+            .arg(refusal.limit);
+    }
+    return {};
+}
+
+// The texts that must be numbers, in the order they are checked: --von,
+// --bis and --schritt, then each field option given, in tab order. A field's
+// text is checked even where no row's calculation would read it, so that no
+// CSV starts with a field that every row would report.
+struct OptionText {
+    QString option;  // "--von"
+    std::string text;
+};
+
+std::vector<OptionText> numberTexts(const QCommandLineParser& parser, const calc::SeriesInputs& inputs) {
+    std::vector<OptionText> texts;
+    for (const RangeOption& option : rangeOptions) {
+        texts.push_back({QStringLiteral("--") + text(option.name), inputs.*option.text});
+    }
+    for (calc::Field field : calc::inputFields) {
+        if (parser.isSet(optionName(field))) texts.push_back({QStringLiteral("--") + optionName(field), inputs.text(field)});
+    }
+    return texts;
+}
+
+// "--von: 'abc' ist kein gültiger Gleitkommawert." for the first text that is
+// not a number (or beyond the double range) by the main window's rule.
+std::optional<QString> unreadableOption(const std::vector<OptionText>& texts, rtl::Separator separator) {
+    for (const OptionText& option : texts) {
+        try {
+            rtl::readNumber(option.text, separator);
+        } catch (const rtl::Failure& failure) {
+            return QStringLiteral("%1: %2").arg(option.option, QString::fromStdString(form::errorBoxText(failure.text())));
+        }
+    }
+    return std::nullopt;
+}
+
+// The series as CSV on standard output, or why there is none on standard
+// error.
 int writeCsv(const QCommandLineParser& parser, const QString& program) {
     const rtl::Separator separator = localeSeparator();
     calc::SeriesInputs inputs = calc::startingInputs(separator);
     applyOptions(parser, inputs);
-    std::string problem;
-    try {
+    std::optional<QString> problem = unreadableOption(numberTexts(parser, inputs), separator);
+    if (!problem) {
         const calc::Series series = calc::computeSeries(inputs);
-        if (!series.notice) {
+        if (!series.refusal) {
             const std::string csv = calc::seriesCsv(series, separator, calc::ByteOrderMark::without);
             std::fwrite(csv.data(), 1, csv.size(), stdout);
             return exitDone;
         }
-        problem = *series.notice;
-    } catch (const rtl::Failure& failure) {
-        problem = form::errorBoxText(failure.text());
+        problem = refusalText(*series.refusal);
     }
-    print(stderr, QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(problem)));
+    print(stderr, QStringLiteral("%1: %2\n").arg(program, *problem));
     return exitBadOption;
 }
 
@@ -121,7 +177,7 @@ constexpr char unknownFieldText[] = "%1: unbekanntes Feld „%2“ für --feld; 
 constexpr char csvNeedsRangeText[] =
     "%1: --csv braucht --feld, --von, --bis und --schritt; „%1 --help“ zeigt die Optionen.\n";
 constexpr char fieldsNeedSeriesText[] =
-    "%1: die Optionen der Felder gelten nur mit --csv oder --verlauf; „%1 --help“ zeigt die Optionen.\n";
+    "%1: die Option „%2“ gilt nur mit --csv oder --verlauf; „%1 --help“ zeigt die Optionen.\n";
 
 std::optional<QString> misuse(const QCommandLineParser& parser, const QString& program) {
     const bool csv = parser.isSet(text(csvOption));
@@ -129,8 +185,8 @@ std::optional<QString> misuse(const QCommandLineParser& parser, const QString& p
         return text(unknownFieldText).arg(program, parser.value(text(fieldOption)), allowedFields());
     }
     if (csv && !(parser.isSet(text(fieldOption)) && rangeGiven(parser))) return text(csvNeedsRangeText).arg(program);
-    if (!csv && !parser.isSet(text(windowOption)) && anyFieldOption(parser)) {
-        return text(fieldsNeedSeriesText).arg(program);
+    if (const std::optional<QString> field = firstFieldOption(parser); !csv && !parser.isSet(text(windowOption)) && field) {
+        return text(fieldsNeedSeriesText).arg(program, *field);
     }
     return std::nullopt;
 }
@@ -141,7 +197,7 @@ struct HelpLine {
     QString description;
 };
 
-std::vector<HelpLine> helpLines() {
+std::vector<HelpLine> seriesHelpLines() {
     std::vector<HelpLine> lines = {
         {QStringLiteral("--verlauf"), text("Öffnet das Fenster „Werteverlauf“ statt des Hauptfensters.")},
         {QStringLiteral("--csv"), text("Schreibt den Werteverlauf als CSV auf die Standardausgabe.")},
@@ -150,11 +206,16 @@ std::vector<HelpLine> helpLines() {
     for (const RangeOption& option : rangeOptions) {
         lines.push_back({QStringLiteral("--%1 TEXT").arg(text(option.name)), text(option.description)});
     }
+    return lines;
+}
+
+std::vector<HelpLine> fieldHelpLines() {
+    std::vector<HelpLine> lines;
     for (calc::Field field : calc::inputFields) {
         lines.push_back({QStringLiteral("--%1 TEXT").arg(optionName(field)),
                          text("Der Text im Feld „%1“.").arg(captionOf(field))});
     }
-    lines.push_back({QStringLiteral("--elementresistenz"), text("Kreuzt „Elementresistenz?“ an.")});
+    lines.push_back({QStringLiteral("--elementresistenz"), text("Setzt das Häkchen bei „Elementresistenz?“.")});
     return lines;
 }
 
@@ -165,12 +226,21 @@ constexpr char helpHead[] =
     "  %1 --verlauf [Feldoptionen]\n"
     "  %1 --csv --feld FELD --von TEXT --bis TEXT\n"
     "      --schritt TEXT [Feldoptionen]\n"
-    "FELD ist %2,\n"
-    "groß oder klein geschrieben.\n"
-    "Ein Eingabefeld ohne Option behält seinen Anfangstext. Zahlen werden mit dem\n"
+    "FELD ist %2\n"
+    "(Groß-/Kleinschreibung egal).\n"
+    "Ein Eingabefeld ohne Option behält seinen Anfangswert. Zahlen werden mit dem\n"
     "Dezimaltrennzeichen der Regionaleinstellungen gelesen und geschrieben\n"
     "(LC_ALL, LC_NUMERIC, LANG).\n"
     "\n";
+constexpr char fieldHelpHeading[] = "\nFeldoptionen:\n";
+
+QString helpColumn(const std::vector<HelpLine>& lines, qsizetype width) {
+    QString column;
+    for (const HelpLine& line : lines) {
+        column += QStringLiteral("  %1  %2\n").arg(line.option, -static_cast<int>(width)).arg(line.description);
+    }
+    return column;
+}
 
 }  // namespace
 
@@ -190,14 +260,14 @@ void addSeriesOptions(QCommandLineParser& parser) {
 }
 
 QString seriesHelpText(const QString& program) {
-    const std::vector<HelpLine> lines = helpLines();
+    const std::vector<HelpLine> series = seriesHelpLines();
+    const std::vector<HelpLine> fields = fieldHelpLines();
     qsizetype width = 0;
-    for (const HelpLine& line : lines) width = std::max(width, line.option.size());
-    QString help = text(helpHead).arg(program, allowedFields(" oder "));
-    for (const HelpLine& line : lines) {
-        help += QStringLiteral("  %1  %2\n").arg(line.option, -static_cast<int>(width)).arg(line.description);
+    for (const auto* lines : {&series, &fields}) {
+        for (const HelpLine& line : *lines) width = std::max(width, line.option.size());
     }
-    return help;
+    return text(helpHead).arg(program, allowedFields(" oder ")) + helpColumn(series, width) + text(fieldHelpHeading) +
+           helpColumn(fields, width);
 }
 
 std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const QString& program) {

@@ -20,8 +20,9 @@ void addSeriesOptions(QCommandLineParser& parser);
 QString seriesHelpText(const QString& program);
 
 // Answers the series options once the command line has parsed: with --csv
-// the series' CSV on standard output (exit 0) or its notice or failure on
-// standard error (exit 2); an unknown --feld, --csv without its range, or a
+// the series' CSV on standard output (exit 0), or on standard error
+// (exit 2) why there is none: a refusal in the options' words, or an option
+// whose text is not a number, named; an unknown --feld, --csv without its range, or a
 // field option without --csv or --verlauf: a German line, exit 2. Nothing
 // when the program goes on. `program` is the name it was called by.
 std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const QString& program);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/series_chart.h"
+#include "calc/series_columns.h"
 #include "form/chart.h"
 #include "form/chart_runs.h"
 #include "form/chart_scale.h"
@@ -195,24 +196,46 @@ TEST(BandBetween, OnePolygonPerRunWhereBothEdgesHaveAValue) {
 // Rows of ATK 0, 10, 20 ...: damage rising, hits falling, the probability
 // falling; `gaps` lists rows without values.
 Input risingRows(std::size_t rows, const std::vector<std::size_t>& gaps = {}) {
+    using form::chart::AxisSide;
+    using form::chart::PlotSide;
+    using form::chart::Style;
+    namespace colours = calc::colours;
     Input input;
     input.xCaption = "ATK";
-    input.pureDamageCaption = "Reiner Schaden";
-    input.hitsCaption = "Schläge";
-    input.hitProbabilityCaption = "absolute Trefferwahrscheinlichkeit";
     input.separator = U',';
+    input.plotted = {
+        {{}, Style::Line, PlotSide::Lower, AxisSide::Left, colours::hitsPurple, "Schläge", true},
+        {{}, Style::Line, PlotSide::Upper, AxisSide::Left, colours::damageBlue, "Reiner Schaden"},
+        {{}, Style::BandHigh, PlotSide::Upper, AxisSide::Left, colours::bandBlue, "Geringst- bis höchstmöglicher Schaden"},
+        {{}, Style::BandLow, PlotSide::Upper, AxisSide::Left, colours::bandBlue, ""},
+        {{}, Style::Line, PlotSide::Lower, AxisSide::Right, colours::probabilityOrange,
+         "absolute Trefferwahrscheinlichkeit (%)"},
+    };
+    input.axisCaptions = {
+        {PlotSide::Upper, AxisSide::Left, "Schaden", {0, 0, 0}},
+        {PlotSide::Lower, AxisSide::Left, "Schläge", colours::hitsPurple},
+        {PlotSide::Lower, AxisSide::Right, "absolute Trefferwahrscheinlichkeit (%)", colours::probabilityOrange},
+    };
     for (std::size_t row = 0; row < rows; ++row) {
         const double atk = 10.0 * static_cast<double>(row);
         const bool gap = std::find(gaps.begin(), gaps.end(), row) != gaps.end();
-        const auto value = [&](double v) { return gap ? std::nullopt : std::optional<double>(v); };
+        const double damage = 4 * atk + 20;
+        const double values[] = {std::ceil(500 / damage), damage, 1.2 * damage, 0.8 * damage, 95 - atk / 10};
         input.x.push_back(atk);
-        input.pureDamage.push_back(value(4 * atk + 20));
-        input.highestDamage.push_back(value(1.2 * (4 * atk + 20)));
-        input.lowestDamage.push_back(value(0.8 * (4 * atk + 20)));
-        input.hits.push_back(value(std::ceil(500 / (4 * atk + 20))));
-        input.hitProbability.push_back(value(95 - atk / 10));
+        for (std::size_t c = 0; c < input.plotted.size(); ++c) {
+            input.plotted[c].values.push_back(gap ? std::nullopt : std::optional<double>(values[c]));
+        }
     }
     return input;
+}
+
+// The columns of the upper plot: pure, highest and lowest damage.
+std::vector<form::chart::Plotted*> damageColumns(Input& input) {
+    std::vector<form::chart::Plotted*> columns;
+    for (auto& column : input.plotted) {
+        if (column.plot == form::chart::PlotSide::Upper) columns.push_back(&column);
+    }
+    return columns;
 }
 
 constexpr Box area = {10, 20, 784, 302};
@@ -325,9 +348,9 @@ TEST(LayoutChart, ShowsOneRowAsMarkersInTheFrameAndAnAxisAroundIt) {
 
 TEST(LayoutChart, DrawsAConstantColumnAcrossTheMiddle) {
     Input input = risingRows(5);
-    for (auto& value : input.pureDamage) value = 100;
-    for (auto& value : input.highestDamage) value = 100;
-    for (auto& value : input.lowestDamage) value = 100;
+    for (auto* column : damageColumns(input)) {
+        for (auto& value : column->values) value = 100;
+    }
     const Chart chart = form::chart::layoutChart(input, area);
     const Box& frame = chart.damage.frame;
     for (Point p : chart.damage.lines[0].runs.at(0)) EXPECT_DOUBLE_EQ(p.y, frame.top + frame.height / 2);
@@ -352,6 +375,32 @@ TEST(LayoutChart, KeepsFramesAndAxesWithoutAnyValue) {
     }
 }
 
+// Whatever columns the input lists are laid out: one more on the upper plot's
+// right axis gives that axis ticks and a caption, a line and a legend entry.
+TEST(LayoutChart, LaysOutAnAddedColumnOnItsOwnAxis) {
+    Input input = risingRows(41);
+    form::chart::Plotted added{{}, form::chart::Style::Line, form::chart::PlotSide::Upper,
+                               form::chart::AxisSide::Right, {1, 2, 3}, "Kritischer Schaden"};
+    for (double x : input.x) added.values.push_back(1000 - x);
+    input.plotted.push_back(added);
+    input.axisCaptions.push_back({form::chart::PlotSide::Upper, form::chart::AxisSide::Right, "Kritisch", {1, 2, 3}});
+    const Chart before = form::chart::layoutChart(risingRows(41), area);
+    const Chart chart = form::chart::layoutChart(input, area);
+
+    ASSERT_EQ(chart.damage.lines.size(), 2U);
+    EXPECT_EQ(chart.damage.lines[1].colour.blue, 3);
+    ASSERT_EQ(chart.damage.lines[1].runs.size(), 1U);
+    EXPECT_EQ(chart.damage.lines[1].runs[0].size(), 41U);
+    expectPointsInFrame(chart.damage, "added column");
+    ASSERT_FALSE(chart.damage.right.ticks.empty());
+    EXPECT_EQ(chart.damage.right.ticks.back().label.text, "1000");
+    EXPECT_EQ(chart.damage.right.caption.text, "Kritisch");
+    // The upper plot's entries come first, so the added one follows its band.
+    ASSERT_EQ(chart.legend.size(), before.legend.size() + 1);
+    EXPECT_EQ(chart.legend[2].text.text, "Kritischer Schaden");
+    EXPECT_EQ(chart.legend[3].text.text, before.legend[2].text.text);
+}
+
 TEST(LayoutChart, LabelsInTheMainWindowsStyleAtTheExtremes) {
     struct Case {
         const char* what;
@@ -361,8 +410,8 @@ TEST(LayoutChart, LabelsInTheMainWindowsStyleAtTheExtremes) {
     const Case cases[] = {{"huge", 1e300, "2E303"}, {"tiny", 1e-12, "2E-9"}, {"negative", -1, "0"}};
     for (const Case& c : cases) {
         Input input = risingRows(41);
-        for (auto* column : {&input.pureDamage, &input.highestDamage, &input.lowestDamage}) {
-            for (auto& value : *column) value = *value * c.scale;
+        for (auto* column : damageColumns(input)) {
+            for (auto& value : column->values) value = *value * c.scale;
         }
         const Chart chart = form::chart::layoutChart(input, area);
         EXPECT_EQ(chart.damage.left.ticks.back().label.text, c.topDamageLabel) << c.what;
@@ -429,16 +478,52 @@ TEST(SeriesChartInput, PlotsEachRowsVariedValueAndTheTablesNumbers) {
         return static_cast<double>(std::find(calc::seriesColumns.begin(), calc::seriesColumns.end(), field) -
                                    calc::seriesColumns.begin());
     };
+    using form::chart::AxisSide;
+    using form::chart::PlotSide;
+    using form::chart::Style;
+    struct Expected {
+        calc::Field field;
+        Style style;
+        PlotSide plot;
+        AxisSide axis;
+        const char* legend;
+    };
+    // The drawn columns in table order; Kritisch and Element are not drawn.
+    const Expected expected[] = {
+        {calc::Field::ESchlaege, Style::Line, PlotSide::Lower, AxisSide::Left, "Schläge"},
+        {calc::Field::ESchaden, Style::Line, PlotSide::Upper, AxisSide::Left, "Reiner Schaden"},
+        {calc::Field::EHSchaden, Style::BandHigh, PlotSide::Upper, AxisSide::Left,
+         "Geringst- bis höchstmöglicher Schaden"},
+        {calc::Field::ENSchaden, Style::BandLow, PlotSide::Upper, AxisSide::Left, ""},
+        {calc::Field::ETrefferwahrscheinlichkeit, Style::Line, PlotSide::Lower, AxisSide::Right,
+         "absolute Trefferwahrscheinlichkeit (%)"},
+    };
     EXPECT_EQ(input.x, (std::vector<double>{0, 10, 20}));
-    EXPECT_EQ(input.pureDamage.at(2), 100 * columnOf(calc::Field::ESchaden) + 2);
-    EXPECT_EQ(input.highestDamage.at(0), 100 * columnOf(calc::Field::EHSchaden));
-    EXPECT_EQ(input.lowestDamage.at(1), 100 * columnOf(calc::Field::ENSchaden) + 1);
-    EXPECT_EQ(input.hitProbability.at(2), 100 * columnOf(calc::Field::ETrefferwahrscheinlichkeit) + 2);
-    EXPECT_EQ(input.hits, (std::vector<std::optional<double>>{100 * columnOf(calc::Field::ESchlaege),
-                                                               std::nullopt,
-                                                               100 * columnOf(calc::Field::ESchlaege) + 2}));
+    ASSERT_EQ(input.plotted.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        const auto& plotted = input.plotted[i];
+        const double base = 100 * columnOf(e.field);
+        const std::optional<double> middle = e.field == calc::Field::ESchlaege ? std::nullopt
+                                                                               : std::optional<double>(base + 1);
+        EXPECT_EQ(plotted.values, (std::vector<std::optional<double>>{base, middle, base + 2})) << e.legend;
+        EXPECT_EQ(plotted.style, e.style) << e.legend;
+        EXPECT_EQ(plotted.plot, e.plot) << e.legend;
+        EXPECT_EQ(plotted.axis, e.axis) << e.legend;
+        EXPECT_EQ(plotted.legend, e.legend);
+    }
     EXPECT_EQ(input.xCaption, "DEF");
-    EXPECT_EQ(input.hitProbabilityCaption, "absolute Trefferwahrscheinlichkeit");
+    // One name for the hit probability: the right axis says what the legend says.
+    const auto captionOn = [&](PlotSide plot, AxisSide axis) {
+        for (const auto& caption : input.axisCaptions) {
+            if (caption.plot == plot && caption.axis == axis) return caption.text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(captionOn(PlotSide::Upper, AxisSide::Left), "Schaden");
+    EXPECT_EQ(captionOn(PlotSide::Lower, AxisSide::Left), "Schläge");
+    EXPECT_EQ(captionOn(PlotSide::Lower, AxisSide::Right), "absolute Trefferwahrscheinlichkeit (%)");
+    EXPECT_EQ(captionOn(PlotSide::Upper, AxisSide::Right), "(none)");
     EXPECT_EQ(input.separator, U',');
     EXPECT_EQ(input.fontPixels, 22);
 }

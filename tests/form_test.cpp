@@ -1,4 +1,4 @@
-// The window's description: the rules the front-ends derive texts and the
+// The main window's description: the rules the front-ends derive texts and the
 // window's place by, the relations within the control table that they build
 // on, and what the buttons run.
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "rtl/failure.h"
 
 namespace {
+
+using form::mainWindow;
 
 std::u16string asciiLower(std::u16string_view text) {
     std::u16string lowered(text);
@@ -116,11 +118,11 @@ struct MainWindow {
 TEST(Buttons, EveryButtonOfTheWindowRunsItsOwnHandler) {
     std::vector<std::string> handled;
     for (const auto& click : form::clicks<MainWindow>) {
-        EXPECT_EQ(form::control(click.button).kind, form::Kind::Button) << click.button;
+        EXPECT_EQ(form::control(mainWindow, click.button).kind, form::Kind::Button) << click.button;
         handled.emplace_back(click.button);
     }
     std::vector<std::string> buttons;
-    for (const form::Control& c : form::controls) {
+    for (const form::Control& c : mainWindow.controls) {
         if (c.kind == form::Kind::Button) buttons.emplace_back(c.name);
     }
     std::sort(handled.begin(), handled.end());
@@ -152,16 +154,16 @@ TEST(FitForBox, NeverSplitsACharacterOfTwoUnits) {
 TEST(CaptionLines, BreakAtEachLineFeedCarriageReturnPairKeepingBlanks) {
     using Lines = std::vector<std::string_view>;
     EXPECT_EQ(form::captionLines("ATK"), Lines{"ATK"});
-    EXPECT_EQ(form::captionLines(form::headings[1].caption),
+    EXPECT_EQ(form::captionLines(mainWindow.headings[1].caption),
               (Lines{"Ausgabe des Schadens ", "und der ", "Trefferwahrscheinlichkeit"}));
-    EXPECT_EQ(form::captionLines(form::headings[3].caption),
+    EXPECT_EQ(form::captionLines(mainWindow.headings[3].caption),
               (Lines{"            absolute ", "Trefferwahrscheinlichkeit"}));
     EXPECT_EQ(form::captionLines("a\r\nb"), Lines{"a\r\nb"});  // only LF CR breaks
 }
 
 TEST(SpokenName, JoinsLinesTrimsBlanksAndDropsAFootnoteMark) {
     EXPECT_EQ(form::spokenName("Schaden mit Zerstreuung*"), "Schaden mit Zerstreuung");
-    EXPECT_EQ(form::spokenName(form::headings[3].caption), "absolute Trefferwahrscheinlichkeit");
+    EXPECT_EQ(form::spokenName(mainWindow.headings[3].caption), "absolute Trefferwahrscheinlichkeit");
     EXPECT_EQ(form::spokenName("Schläge"), "Schläge");
     EXPECT_EQ(form::spokenName("  a  * "), "a");
 }
@@ -200,9 +202,9 @@ TEST(PlaceInside, KeepsTheDesignedPlaceWhereTheFrameFitsAndMovesItJustEnoughElse
 }
 
 TEST(Layout, EveryFieldHasALabelAbove) {
-    for (const form::Control& c : form::controls) {
+    for (const form::Control& c : mainWindow.controls) {
         if (c.kind != form::Kind::Edit) continue;
-        EXPECT_NE(form::labelAbove(c), nullptr) << c.name;
+        EXPECT_NE(form::labelAbove(mainWindow, c), nullptr) << c.name;
     }
 }
 
@@ -212,7 +214,9 @@ TEST(Layout, EveryFieldIsNamedByTheLabelRightAboveIt) {
         {"EATK", "LATK"}, {"EHitrate", "Label13"}, {"ESchlaege", "LSchlaege"},
         {"ESchadenStreuung", "Label6"}, {"ETrefferwahrscheinlichkeit", "Label10"}, {"EEVA", "Label14"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(form::labelAbove(form::control(c.field))->name, c.label) << c.field;
+    for (const Case& c : cases) {
+        EXPECT_STREQ(form::labelAbove(mainWindow, form::control(mainWindow, c.field))->name, c.label) << c.field;
+    }
 }
 
 TEST(Layout, ALabelNamesTheFieldRightBelowIt) {
@@ -222,15 +226,15 @@ TEST(Layout, ALabelNamesTheFieldRightBelowIt) {
         {"Label7", nullptr}, {"Label2", nullptr},  // a heading, the footnote
     };
     for (const Case& c : cases) {
-        const form::Control* field = form::fieldNamedBy(form::control(c.label));
+        const form::Control* field = form::fieldNamedBy(mainWindow, form::control(mainWindow, c.label));
         EXPECT_STREQ(field ? field->name : nullptr, c.field) << c.label;
     }
 }
 
 TEST(Layout, AnUnknownControlNameFailsLoudly) {
-    static_assert(form::control("EATK").kind == form::Kind::Edit);  // a known name in a constant expression
-    EXPECT_THROW(form::control("EATk"), std::out_of_range);
-    EXPECT_THROW(form::control(""), std::out_of_range);
+    static_assert(form::control(mainWindow, "EATK").kind == form::Kind::Edit);  // a known name in a constant expression
+    EXPECT_THROW(form::control(mainWindow, "EATk"), std::out_of_range);
+    EXPECT_THROW(form::control(mainWindow, ""), std::out_of_range);
 }
 
 TEST(Layout, TabStopsRunInTheDesignedOrder) {
@@ -240,15 +244,15 @@ TEST(Layout, TabStopsRunInTheDesignedOrder) {
         "CBElementresistenz", "Button2", "EHSchaden", "ENSchaden",
     };
     std::vector<std::string> stops;
-    for (const form::Control* stop : form::tabStops()) stops.emplace_back(stop->name);
+    for (const form::Control* stop : form::tabStops(mainWindow)) stops.emplace_back(stop->name);
     EXPECT_EQ(stops, expected);
 }
 
 TEST(Layout, ButtonsArePressedByTheLetterAfterTheirAmpersand) {
-    EXPECT_EQ(form::accelerator(form::control("Button1").caption), 's');
-    EXPECT_EQ(form::accelerator(form::control("Button3").caption), 'a');
-    EXPECT_EQ(form::accelerator(form::control("Button2").caption), 'd');
-    EXPECT_EQ(form::accelerator(form::control("CBElementresistenz").caption), 0);
+    EXPECT_EQ(form::accelerator(form::control(mainWindow, "Button1").caption), 's');
+    EXPECT_EQ(form::accelerator(form::control(mainWindow, "Button3").caption), 'a');
+    EXPECT_EQ(form::accelerator(form::control(mainWindow, "Button2").caption), 'd');
+    EXPECT_EQ(form::accelerator(form::control(mainWindow, "CBElementresistenz").caption), 0);
     EXPECT_EQ(form::accelerator("Ende&"), 0);
 }
 
@@ -259,7 +263,7 @@ TEST(Layout, AltWithALetterFindsItsButtonInEitherCase) {
         {U'e', nullptr}, {U'x', nullptr}, {U'\u00e4', nullptr}, {U'\u00c4', nullptr}, {0, nullptr},
     };
     for (const Case& c : cases) {
-        const form::Control* button = form::buttonForAccelerator(c.letter);
+        const form::Control* button = form::buttonForAccelerator(mainWindow, c.letter);
         EXPECT_STREQ(button ? button->name : nullptr, c.button) << static_cast<unsigned>(c.letter);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
+#include "calc/row_decimal.h"
 #include "calc_case.h"
 #include "random_sources.h"
 #include "rtl/read_number.h"
@@ -88,7 +89,15 @@ const SeriesCase seriesCases[] = {
     {"EvasionBeyondItsLimit", {{Field::EAgi, "50"}, {Field::EDex, "50"}},
      false, Field::EEVA, "-50", "150", "25", 9, {8, "100", {{Field::ETrefferwahrscheinlichkeit, "Unbesiegbar!"}}, agility}},
     {"EvasionInTenths", {{Field::EDex, "50"}},
-     false, Field::EEVA, "0,1", "1", "0,1", 9, {5, "0,6000000000000001", {{Field::ETrefferwahrscheinlichkeit, "94,43"}}, ""}},
+     false, Field::EEVA, "0,1", "1", "0,1", 10, {5, "0,6", {{Field::ETrefferwahrscheinlichkeit, "94,43"}}, ""}},
+    {"EvasionInTenthsReachingOne", {{Field::EDex, "50"}},
+     false, Field::EEVA, "0", "1", "0,1", 11, {10, "1", {}, ""}},
+    {"DexterityInTenthsFromTwoTenths", {{Field::EAgi, "50"}},
+     false, Field::EDex, "0,2", "3", "0,1", 29, {1, "0,3", {}, agility}},
+    {"WeaponInExponentSteps", {{Field::EATK, "120"}, {Field::EDEF, "100"}, {Field::EHP, "500"}, {Field::EDex, "50"}, {Field::EAgi, "50"}},
+     false, Field::EWaffe, "1E-7", "5E-7", "1E-7", 5, {2, "3E-7", {}, ""}},
+    {"HitPointsInHugeExponentSteps", {{Field::EATK, "120"}, {Field::EDex, "1"}},
+     false, Field::EHP, "0", "1E22", "2,5E21", 5, {3, "999999", {}, ""}},
     {"UnreadableInputEmptiesOnlyItsColumns", {{Field::EHP, "abc"}, {Field::EDex, "50"}},
      false, Field::EAgi, "0", "100", "50", 3,
      {1, "50", {{Field::ESchaden, ""}, {Field::ESchlaege, ""}, {Field::ETrefferwahrscheinlichkeit, "82,65"}},
@@ -102,7 +111,7 @@ const SeriesCase seriesCases[] = {
      false, Field::EATK, "0.5", "2", "0.25", 7, {1, "0.75", {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
      U'.'},
     {"DefenceBeyondTheDoubleRange", {{Field::EATK, "100"}, {Field::EHP, "500"}, {Field::EDex, "1"}},
-     false, Field::EDEF, "-1E308", "1E308", "1E306", 200,
+     false, Field::EDEF, "-1E308", "1E308", "1E306", 201,
      {0, "-1E308", {{Field::ESchaden, ""}, {Field::ETrefferwahrscheinlichkeit, "90,25"}}, "Gleitkommaüberlauf."}},
 };
 
@@ -156,14 +165,12 @@ TEST_P(SeriesRows, EveryRowIsWhatThePressesShow) {
     ASSERT_EQ(series.rows.size(), c.rows);
     EXPECT_EQ(series.varied, c.varied);
 
-    const double from = rtl::readNumber(c.from, c.separator);
-    const double step = rtl::readNumber(c.step, c.separator);
+    const calc::RowDecimal from = calc::readRowDecimal(c.from, c.separator);
+    const calc::RowDecimal step = calc::readRowDecimal(c.step, c.separator);
     for (std::size_t i = 0; i < series.rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const calc::SeriesRow& row = series.rows[i];
-        const double value = calc::seriesValue(from, step, i);
-        const std::string typed = calc::valueText(value, c.separator);
-        ASSERT_EQ(rtl::readNumber(typed, c.separator), value) << typed;
+        const std::string typed = calc::decimalText(calc::addMultiple(from, step, i), rtl::utf8(c.separator));
 
         const Press press = pressBoth(inputs, typed);
         EXPECT_EQ(row.variedText, press.window.text(c.varied));
@@ -202,23 +209,41 @@ struct RowRuleCase {
     const char* notice;
 };
 
+constexpr const char* stepNotPositive = "„Schrittweite“ muss größer als 0 sein.";
+constexpr const char* fromAboveTo = "„Von“ darf nicht größer als „Bis“ sein.";
+constexpr const char* tooManyRows =
+    "Es sind höchstens 1000 Zeilen möglich. Bitte die Schrittweite vergrößern oder den Abstand zwischen „Von“ und "
+    "„Bis“ verkleinern.";
+constexpr const char* tooManyDigits =
+    "Die Werte der Zeilen hätten mehr als 40 gültige Stellen. Bitte „Von“ und „Schrittweite“ mit weniger Stellen "
+    "angeben.";
+
 const RowRuleCase rowRuleCases[] = {
     {"EndsExactlyAtBis", "0", "1", "0.25", 5, nullptr},
     {"BisOneUlpBelowTheLastValue", "0", "1.9999999999999998", "0.5", 4, nullptr},
-    {"TenTenthsExceedOne", "0", "1", "0.1", 10, nullptr},
+    {"TenTenthsReachOne", "0", "1", "0.1", 11, nullptr},
+    {"BisJustBelowTheLastTenth", "0", "0.9999999999999999", "0.1", 10, nullptr},
     {"NegativeRange", "-3", "-1", "0.5", 5, nullptr},
     {"VonIsBis", "5", "5", "1", 1, nullptr},
     {"ValuesRoundingToBisButAboveItStop", "1", "1", "1E-30", 1, nullptr},
-    {"ValuesRoundingToVonButBelowBisCount", "1", "1.0000000000000002", "1E-30", 0, calc::tooManyRowsNotice},
+    {"ValuesRoundingToVonButBelowBisCount", "1", "1.0000000000000002", "1E-30", 0, tooManyRows},
     {"StepBeyondHalfTheRange", "-1E308", "1E308", "1.7E308", 2, nullptr},
     {"ThousandRows", "0", "999", "1", 1000, nullptr},
     {"ThousandRowsInTenths", "0", "99.9", "0.1", 1000, nullptr},
-    {"ThousandAndOneRows", "0", "1000", "1", 0, calc::tooManyRowsNotice},
-    {"SmallestStep", "0", "1E-300", "5E-324", 0, calc::tooManyRowsNotice},
-    {"StepZero", "0", "10", "0", 0, calc::stepNotPositiveNotice},
-    {"StepNegative", "0", "10", "-1", 0, calc::stepNotPositiveNotice},
-    {"VonAboveBis", "10", "0", "1", 0, calc::fromAboveToNotice},
-    {"StepZeroAndVonAboveBisNamesTheStep", "10", "0", "0", 0, calc::stepNotPositiveNotice},
+    {"ThousandAndOneRows", "0", "1000", "1", 0, tooManyRows},
+    {"SmallestStep", "0", "1E-300", "5E-324", 0, tooManyRows},
+    {"FortyDigits", "0", "3", "1.234567890123456789012345678901234567891", 3, nullptr},
+    {"FortyOneDigits", "0", "3", "1.2345678901234567890123456789012345678912", 0, tooManyDigits},
+    {"VonAndStepTogetherNeedFortyOneDigits", "1E20", "100000000000000000000.00000000000000000001", "1E-20", 0,
+     tooManyDigits},
+    {"ManyDigitsOnlyInBis", "0", "1.00000000000000000000000000000000000000000001", "0.5", 3, nullptr},
+    {"TooManyRowsBeforeTooManyDigits", "0", "2000", "1.0000000000000000000000000000000000000001", 0, tooManyRows},
+    {"StepZero", "0", "10", "0", 0, stepNotPositive},
+    {"StepNegative", "0", "10", "-1", 0, stepNotPositive},
+    {"StepNegativeZero", "0", "10", "-0", 0, stepNotPositive},
+    {"VonAboveBis", "10", "0", "1", 0, fromAboveTo},
+    {"VonAboveBisByLessThanADouble", "1.00000000000000000001", "1", "1", 0, fromAboveTo},
+    {"StepZeroAndVonAboveBisNamesTheStep", "10", "0", "0", 0, stepNotPositive},
 };
 
 class SeriesRowRule : public testing::TestWithParam<RowRuleCase> {};
@@ -227,51 +252,76 @@ TEST_P(SeriesRowRule, RowsWhileTheExactValueIsAtMostBis) {
     const RowRuleCase& c = GetParam();
     const calc::Series series = calc::computeSeries(inputsFor({}, Field::EATK, c.from, c.to, c.step, U'.'));
     EXPECT_EQ(series.notice, c.notice ? std::optional<std::string>(c.notice) : std::nullopt);
+    EXPECT_EQ(series.refusal.has_value(), c.notice != nullptr);
+    if (series.refusal) {
+        EXPECT_EQ(calc::seriesNotice(*series.refusal), c.notice);
+    }
     EXPECT_EQ(series.rows.size(), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SeriesRowRule, testing::ValuesIn(rowRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SeriesRowRefusal, CarriesTheLimitItNames) {
+    using Kind = calc::SeriesRefusal::Kind;
+    const auto refusalOf = [](const char* from, const char* to, const char* step) {
+        return calc::computeSeries(inputsFor({}, Field::EATK, from, to, step, U'.')).refusal;
+    };
+    EXPECT_EQ(refusalOf("0", "1", "0"), (calc::SeriesRefusal{Kind::stepNotPositive}));
+    EXPECT_EQ(refusalOf("1", "0", "1"), (calc::SeriesRefusal{Kind::fromAboveTo}));
+    EXPECT_EQ(refusalOf("0", "1000", "1"), (calc::SeriesRefusal{Kind::tooManyRows, calc::maxSeriesRows}));
+    EXPECT_EQ(refusalOf("0", "1", "0.12345678901234567890123456789012345678901"), (calc::SeriesRefusal{Kind::tooManyDigits, calc::maxSeriesDigits}));
+    EXPECT_NE(calc::seriesNotice({Kind::tooManyRows, 25}).find("höchstens 25 Zeilen"), std::string::npos);
+}
+
+// ---- The rows' values, exact ----
+
 struct RowValueCase {
-    double from, step;
+    const char* from;
+    const char* step;
     std::size_t i;
-    double value;
+    const char* text;  // with a comma
 };
 
-// Against exact rational arithmetic. Two roundings (the product first, or
-// the sum to extended first) give the second value in the comment.
 const RowValueCase rowValueCases[] = {
-    {0.1, 0.1, 5, 0.6000000000000001},                             // 0.6
-    {0.1, 0.1, 12, 1.3},                                           // 1.3000000000000003
-    {7, 1e-10, 161, 7.0000000161},                                 // 7.0000000160999996
-    {100, 1e-15, 135, 100.00000000000013},                         // 100.00000000000014
-    {-1e308, 1e306, 199, 9.9e307},                                 // infinity
-    {0, 5e-324, 3, 1.5e-323},
-    {1, 0x1p-53, 1, 1},                                            // halfway: to even
-    {1, 0x1p-53, 3, 1.0000000000000004},                           // halfway: to even
-    {1, 0x1p-53 + 0x1p-105, 1, 1.0000000000000002},                // just above halfway: 1
-    {1.0000000000000002, 0x1p-53 - 0x1p-106, 1, 1.0000000000000002},  // just below halfway: 1.0000000000000004
-    {-1, 0x1p-53 + 0x1p-105, 1, -0.9999999999999999},
-    {5, 0.5, 0, 5},
+    {"0,1", "0,1", 5, "0,6"},
+    {"0,2", "0,1", 1, "0,3"},
+    {"0", "0,1", 10, "1"},
+    {"7", "1E-10", 161, "7,0000000161"},
+    {"100", "1E-15", 135, "100,000000000000135"},
+    {"-1", "0,25", 2, "-0,5"},
+    {"-0,3", "0,1", 3, "0"},
+    {"-0,3", "0,1", 4, "0,1"},
+    {"-1E308", "1E306", 199, "9,9E307"},
+    {"0", "5E-324", 3, "1,5E-323"},
+    {"0", "2,5E21", 3, "7,5E21"},
+    {"999999999999999999999", "1", 1, "1E21"},
+    {"99999999999999999999", "1", 1, "100000000000000000000"},
+    {"-0,000001", "0,0000009", 1, "-1E-7"},
+    {"5", "0,5", 0, "5"},
+    {"0,5", "0,125", 1000, "125,5"},
 };
 
-TEST(SeriesRowValue, VonPlusIStepRoundedOnce) {
+TEST(SeriesRowValue, VonPlusIStepExactly) {
     for (const RowValueCase& c : rowValueCases) {
-        EXPECT_EQ(calc::seriesValue(c.from, c.step, c.i), c.value) << c.from << " + " << c.i << " * " << c.step;
+        const calc::RowDecimal value =
+            calc::addMultiple(calc::readRowDecimal(c.from, U','), calc::readRowDecimal(c.step, U','), c.i);
+        EXPECT_EQ(calc::decimalText(value, ","), c.text) << c.from << " + " << c.i << " * " << c.step;
     }
 }
 
-TEST(SeriesRowValue, RowsTakeTheirValueRoundedOnce) {
+TEST(SeriesRowValue, RowsShowTheirDecimal) {
     const calc::Series series = calc::computeSeries(inputsFor({}, Field::EEVA, "0.1", "2", "0.1", U'.'));
-    ASSERT_EQ(series.rows.size(), 19u);
-    EXPECT_EQ(series.rows[5].variedText, "0.6000000000000001");
-    EXPECT_EQ(series.rows[12].variedText, "1.3");
-    EXPECT_EQ(series.rows[12].variedValue, 1.3);
+    ASSERT_EQ(series.rows.size(), 20u);
+    EXPECT_EQ(series.rows[2].variedText, "0.3");
+    EXPECT_EQ(series.rows[2].variedValue, 0.3);
+    EXPECT_EQ(series.rows[5].variedText, "0.6");
+    EXPECT_EQ(series.rows[19].variedText, "2");
 
     const calc::Series fine = calc::computeSeries(inputsFor({}, Field::EEVA, "7", "7.00000002", "1E-10", U'.'));
-    ASSERT_EQ(fine.rows.size(), 200u);
+    ASSERT_EQ(fine.rows.size(), 201u);
     EXPECT_EQ(fine.rows[161].variedText, "7.0000000161");
+    EXPECT_EQ(fine.rows[200].variedText, "7.00000002");
 }
 
 TEST(SeriesRowValue, FirstColumnShowsTheLimitNotTheHalvedRate) {
@@ -313,36 +363,39 @@ TEST_P(SeriesUnreadable, FailsWithTheMainWindowsText) {
 INSTANTIATE_TEST_SUITE_P(Cases, SeriesUnreadable, testing::ValuesIn(unreadableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The varied value's text ----
+// ---- A decimal's text ----
 
-struct ValueTextCase {
-    double value;
+struct DecimalTextCase {
+    const char* typed;
     rtl::Separator separator;
     const char* text;
 };
 
-const ValueTextCase valueTextCases[] = {
-    {0, U',', "0"},
-    {12.5, U',', "12,5"},
-    {12.5, U'.', "12.5"},
-    {-999, U',', "-999"},
-    {0.1, U',', "0,1"},
-    {0.1 + 0.2, U',', "0,30000000000000004"},
-    {0.000001, U',', "0,000001"},
-    {-0.0000001, U',', "-1E-7"},
-    {2.5e-7, U',', "2,5E-7"},
-    {1e20, U',', "100000000000000000000"},
-    {1e21, U',', "1E21"},
-    {123456789.25, U',', "123456789,25"},
-    {DBL_MAX, U',', "1,7976931348623157E308"},
-    {5e-324, U'.', "5E-324"},
+const DecimalTextCase decimalTextCases[] = {
+    {"0", U',', "0"},
+    {"-0,000", U',', "0"},
+    {"12,50", U',', "12,5"},
+    {"12.5", U'.', "12.5"},
+    {" +0012,5E0 ", U',', "12,5"},
+    {",5", U',', "0,5"},
+    {"-999", U',', "-999"},
+    {"0,000001", U',', "0,000001"},
+    {"-0,0000001", U',', "-1E-7"},
+    {"0,00000025", U',', "2,5E-7"},
+    {"1E20", U',', "100000000000000000000"},
+    {"10E20", U',', "1E21"},
+    {"123456789,25", U',', "123456789,25"},
+    {"0,30000000000000004", U',', "0,30000000000000004"},
+    {"1,7976931348623157E308", U',', "1,7976931348623157E308"},
+    {"5E-324", U'.', "5E-324"},
+    {"1E-400", U'.', "1E-400"},
 };
 
-TEST(SeriesValueText, ShortestTextThatReadsBack) {
-    for (const ValueTextCase& c : valueTextCases) {
-        const std::string text = calc::valueText(c.value, c.separator);
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(rtl::readNumber(text, c.separator), c.value) << text;
+TEST(SeriesDecimalText, AllDigitsAsTyped) {
+    for (const DecimalTextCase& c : decimalTextCases) {
+        const std::string text = calc::decimalText(calc::readRowDecimal(c.typed, c.separator), rtl::utf8(c.separator));
+        EXPECT_EQ(text, c.text) << c.typed;
+        EXPECT_EQ(rtl::readNumber(text, c.separator), rtl::readNumber(c.typed, c.separator)) << text;
     }
 }
 

@@ -13,20 +13,24 @@
 
 namespace {
 
+using form::mainWindow;
+using form::seriesWindow;
 namespace series = form::series;
-using series::Kind;
+using form::Kind;
 
 TEST(SeriesWindow, ItsInputsAreTheMainWindowsWithTheirCaptionsAndStartingTexts) {
     for (const series::Choice& choice : series::choices) {
-        const series::Control& field = series::control(choice.field);
-        const form::Control& main = form::control(choice.field);
+        const form::Control& field = form::control(seriesWindow, choice.field);
+        const form::Control& main = form::control(mainWindow, choice.field);
         EXPECT_EQ(field.kind, Kind::Edit) << choice.field;
         EXPECT_STREQ(field.caption, main.caption) << choice.field;
-        ASSERT_NE(series::labelAbove(field), nullptr) << choice.field;
-        EXPECT_STREQ(series::labelAbove(field)->caption, form::labelAbove(main)->caption) << choice.field;
+        ASSERT_NE(form::labelAbove(seriesWindow, field), nullptr) << choice.field;
+        EXPECT_STREQ(form::labelAbove(seriesWindow, field)->caption, form::labelAbove(mainWindow, main)->caption)
+            << choice.field;
     }
-    EXPECT_EQ(series::control("CBElementresistenz").kind, Kind::CheckBox);
-    EXPECT_STREQ(series::control("CBElementresistenz").caption, form::control("CBElementresistenz").caption);
+    EXPECT_EQ(form::control(seriesWindow, "CBElementresistenz").kind, Kind::CheckBox);
+    EXPECT_STREQ(form::control(seriesWindow, "CBElementresistenz").caption,
+                 form::control(mainWindow, "CBElementresistenz").caption);
 }
 
 TEST(SeriesWindow, OffersTheNineInputsInTabOrderByTheirCaptions) {
@@ -43,59 +47,63 @@ TEST(SeriesWindow, OffersTheNineInputsInTabOrderByTheirCaptions) {
 TEST(SeriesWindow, TabOrderRunsThroughEveryControlButLabelsAndTheChartOnce) {
     const std::vector<std::string> expected = {
         "EATK", "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "CBElementresistenz",
-        "DDFeld", "EVon", "EBis", "ESchritt", "Button1", "Button2", "Button3", "SGVerlauf",
+        "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen", "BKopieren", "BSpeichern", "SGVerlauf",
     };
     std::vector<std::string> stops;
-    for (const series::Control* stop : series::tabStops()) {
+    for (const form::Control* stop : form::tabStops(seriesWindow)) {
         ASSERT_NE(stop, nullptr);
         stops.emplace_back(stop->name);
     }
     EXPECT_EQ(stops, expected);
-    for (const series::Control& c : series::controls) {
+    for (const form::Control& c : seriesWindow.controls) {
         const bool stopsHere = c.kind != Kind::Label && c.kind != Kind::Chart;
         EXPECT_EQ(c.tabOrder != form::noTabStop, stopsHere) << c.name;
     }
 }
 
 TEST(SeriesWindow, NamesEveryFieldAndRegionForAScreenReader) {
-    for (const series::Control& c : series::controls) {
+    for (const form::Control& c : seriesWindow.controls) {
         if (c.kind == Kind::Edit || c.kind == Kind::DropDown) {
-            ASSERT_NE(series::labelAbove(c), nullptr) << c.name;
-            EXPECT_STRNE(series::labelAbove(c)->caption, "") << c.name;
+            ASSERT_NE(form::labelAbove(seriesWindow, c), nullptr) << c.name;
+            EXPECT_STRNE(form::labelAbove(seriesWindow, c)->caption, "") << c.name;
         }
         if (c.kind == Kind::Table || c.kind == Kind::Chart) {
             EXPECT_STRNE(c.caption, "") << c.name;
         }
     }
-    EXPECT_STREQ(series::labelAbove(series::control("DDFeld"))->name, "LFeld");
-    EXPECT_STREQ(series::fieldNamedBy(series::control("LFeld"))->name, "DDFeld");
-    EXPECT_EQ(series::fieldNamedBy(series::control("EVon")), nullptr);
-    EXPECT_THROW(series::control("EVerlauf"), std::out_of_range);
-    EXPECT_STREQ(series::labelAbove(series::control("ESchritt"))->caption, "Schritt");
+    EXPECT_STREQ(form::labelAbove(seriesWindow, form::control(seriesWindow, "DDFeld"))->name, "LFeld");
+    EXPECT_STREQ(form::fieldNamedBy(seriesWindow, form::control(seriesWindow, "LFeld"))->name, "DDFeld");
+    EXPECT_EQ(form::fieldNamedBy(seriesWindow, form::control(seriesWindow, "EVon")), nullptr);
+    EXPECT_THROW(form::control(seriesWindow, "EVerlauf"), std::out_of_range);
+    EXPECT_STREQ(form::labelAbove(seriesWindow, form::control(seriesWindow, "ESchritt"))->caption, "Schrittweite");
 }
 
-TEST(SeriesWindow, ButtonsHaveDistinctAltLettersAndEnterPressesBerechnen) {
+TEST(SeriesWindow, ButtonsHaveDistinctAltLettersEnterPressesBerechnenAndCtrlCInTheTableKopieren) {
     std::vector<char> letters;
-    for (const series::Control& c : series::controls) {
+    for (const form::Control& c : seriesWindow.controls) {
         if (c.kind == Kind::Button) letters.push_back(form::accelerator(c.caption));
     }
     EXPECT_EQ(letters, (std::vector<char>{'b', 'k', 's'}));
-    EXPECT_STREQ(series::buttonForAccelerator(U'K')->name, "Button2");
-    EXPECT_STREQ(series::buttonForAccelerator(U's')->name, "Button3");
-    EXPECT_EQ(series::buttonForAccelerator(U'a'), nullptr);
-    EXPECT_STREQ(series::control(series::window.enterButton).caption, "&Berechnen");
+    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U'K')->name, "BKopieren");
+    EXPECT_STREQ(form::buttonForAccelerator(seriesWindow, U's')->name, "BSpeichern");
+    EXPECT_EQ(form::buttonForAccelerator(seriesWindow, U'a'), nullptr);
+    EXPECT_STREQ(form::enterButton(seriesWindow)->caption, "&Berechnen");
+    EXPECT_STREQ(form::copyButton(seriesWindow, form::control(seriesWindow, "SGVerlauf"))->caption,
+                 "&Kopieren");
+    EXPECT_EQ(form::copyButton(seriesWindow, form::control(seriesWindow, "EVon")), nullptr);
+    EXPECT_EQ(form::enterButton(mainWindow), nullptr);
 }
 
 TEST(SeriesWindow, NamesAreUniqueAndFixedControlsDoNotOverlapWithinTheMinimumWidth) {
     std::set<std::string> names;
-    for (const series::Control& c : series::controls) EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    for (const form::Control& c : seriesWindow.controls) EXPECT_TRUE(names.insert(c.name).second) << c.name;
 
-    std::vector<const series::Control*> placed;
-    for (const series::Control& c : series::controls) {
+    std::vector<const form::Control*> placed;
+    for (const form::Control& c : seriesWindow.controls) {
         if (c.kind == Kind::Table || c.kind == Kind::Chart) continue;
         EXPECT_GE(c.left, series::margin) << c.name;
-        EXPECT_LE(c.left + c.width, series::window.minimumWidth - series::margin) << c.name;
-        for (const series::Control* other : placed) {
+        EXPECT_LE(c.left + c.width, seriesWindow.properties.minimumWidth - series::margin) << c.name;
+        for (const form::Control* other : placed) {
             const bool apart = c.left >= other->left + other->width || other->left >= c.left + c.width ||
                                c.top >= other->top + other->height || other->top >= c.top + c.height;
             EXPECT_TRUE(apart) << c.name << " and " << other->name;
@@ -109,11 +117,11 @@ TEST(SeriesWindow, TheTableAndTheChartTakeTheRoomBelowTheFixedControls) {
         int width, height;
     };
     const Case cases[] = {
-        {series::window.minimumWidth, series::window.minimumHeight},
-        {series::window.clientWidth, series::window.clientHeight},
+        {seriesWindow.properties.minimumWidth, seriesWindow.properties.minimumHeight},
+        {seriesWindow.properties.clientWidth, seriesWindow.properties.clientHeight},
         {1920, 1200},
-        {series::window.minimumWidth, 2000},
-        {3000, series::window.minimumHeight},
+        {seriesWindow.properties.minimumWidth, 2000},
+        {3000, seriesWindow.properties.minimumHeight},
     };
     for (const Case& c : cases) {
         const series::Regions r = series::regions(c.width, c.height);
@@ -133,15 +141,35 @@ TEST(SeriesWindow, TheTableAndTheChartTakeTheRoomBelowTheFixedControls) {
     const series::Regions small = series::regions(100, 100);
     EXPECT_EQ(small.table.height, series::tableMinimumHeight);
     EXPECT_EQ(small.chart.height, series::chartMinimumHeight);
-    EXPECT_EQ(small.table.width, series::window.minimumWidth - 2 * series::margin);
+    EXPECT_EQ(small.table.width, seriesWindow.properties.minimumWidth - 2 * series::margin);
+}
+
+TEST(SeriesWindow, OpensWherePlacedAndGrowsWhereTheMainWindowHasItsPlaceAndSize) {
+    struct Case {
+        const form::WindowProperties& window;
+        const char* name;
+        const char* className;
+        bool placed, resizable;
+    };
+    const Case cases[] = {
+        {mainWindow.properties, "Form1", "TForm1", true, false},
+        {seriesWindow.properties, "Form2", "TForm2", false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.window.name, c.name);
+        EXPECT_STREQ(c.window.className, c.className) << c.name;
+        EXPECT_EQ(c.window.position.has_value(), c.placed) << c.name;
+        EXPECT_EQ(c.window.resizable, c.resizable) << c.name;
+    }
+    EXPECT_EQ(mainWindow.properties.position, (form::Point{477, 184}));
 }
 
 TEST(SeriesWindow, SharesTheMainWindowsLook) {
-    EXPECT_EQ(series::window.background.blue, form::window.background.blue);
-    EXPECT_STREQ(series::window.fontFamily, form::window.fontFamily);
-    EXPECT_EQ(series::window.fontPixels, form::window.fontPixels);
-    EXPECT_LE(series::window.minimumWidth, series::window.clientWidth);
-    EXPECT_LE(series::window.minimumHeight, series::window.clientHeight);
+    EXPECT_EQ(seriesWindow.properties.background.blue, mainWindow.properties.background.blue);
+    EXPECT_STREQ(seriesWindow.properties.fontFamily, mainWindow.properties.fontFamily);
+    EXPECT_EQ(seriesWindow.properties.fontPixels, mainWindow.properties.fontPixels);
+    EXPECT_LE(seriesWindow.properties.minimumWidth, seriesWindow.properties.clientWidth);
+    EXPECT_LE(seriesWindow.properties.minimumHeight, seriesWindow.properties.clientHeight);
 }
 
 }  // namespace

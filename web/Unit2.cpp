@@ -160,7 +160,7 @@ void TForm2::onKeyDown(val event) {
         button = series::window.enterButton;
     } else if (flag(event, "ctrlKey") && (key == "c" || key == "C") && !focused.isNull() &&
                web::elementById(tableName()).call<bool>("contains", focused)) {
-        button = "Button2";
+        button = "BKopieren";
     }
     if (!button) return;
     event.call<void>("preventDefault");
@@ -227,7 +227,7 @@ calc::SeriesInputs TForm2::inputs() const {
 }
 
 // A notice or a failure leaves the table and the chart as they were.
-void TForm2::Button1Click() {
+void TForm2::BBerechnenClick() {
     if (const std::optional<std::string> notice = computeSeries()) {
         dialogs_->showNotice(utf16(*notice));
     }
@@ -242,11 +242,11 @@ std::optional<std::string> TForm2::computeSeries() {
     return std::nullopt;
 }
 
-void TForm2::Button2Click() {
+void TForm2::BKopierenClick() {
     if (!writeToClipboard(calc::seriesTabText(series_))) throw rtl::Failure(calc::clipboardFailure);
 }
 
-void TForm2::Button3Click() { download(calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with), csvFile); }
+void TForm2::BSpeichernClick() { download(calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with), csvFile); }
 
 // The rows are parsed as one fragment and put in at once. Laying out a
 // thousand rows takes the browser longer than all the rest of a press, so

@@ -25,9 +25,9 @@ public:
     // The handlers named after their controls.
     void FormCreate();
     void FormResize();
-    void Button1Click();  // Berechnen
-    void Button2Click();  // Kopieren
-    void Button3Click();  // Speichern …
+    void BBerechnenClick();  // Berechnen
+    void BKopierenClick();  // Kopieren
+    void BSpeichernClick();  // Speichern …
 
     // The series shown (none computed yet: its header's field and no rows).
     const calc::Series& series() const { return series_; }

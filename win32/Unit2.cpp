@@ -174,7 +174,7 @@ LRESULT TForm2::onNotify(const NMHDR& notice) {
         list_.answer(*const_cast<NMLVDISPINFOW*>(reinterpret_cast<const NMLVDISPINFOW*>(&notice)));
     } else if (notice.code == LVN_KEYDOWN) {
         const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(notice);
-        if (key.wVKey == 'C' && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU)) runReportingFailures(&TForm2::Button2Click);
+        if (key.wVKey == 'C' && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU)) runReportingFailures(&TForm2::BKopierenClick);
     }
     return 0;
 }
@@ -230,7 +230,7 @@ void TForm2::showSeries(calc::Series series) {
 
 // Berechnen: a text that is not a number ends it with the error box, a range
 // without rows with its notice; the table and the chart keep what they showed.
-void TForm2::Button1Click() {
+void TForm2::BBerechnenClick() {
     calc::Series computed = calc::computeSeries(inputs());
     if (computed.notice) {
         dialogs_->showNotice(window_, win32::widen(*computed.notice));
@@ -240,10 +240,10 @@ void TForm2::Button1Click() {
 }
 
 // Kopieren: the whole table as tab-separated text.
-void TForm2::Button2Click() { putOnClipboard(window_, win32::widen(calc::seriesTabText(series_))); }
+void TForm2::BKopierenClick() { putOnClipboard(window_, win32::widen(calc::seriesTabText(series_))); }
 
 // Speichern …: the table as CSV, to the file the user chooses.
-void TForm2::Button3Click() {
+void TForm2::BSpeichernClick() {
     const std::optional<std::wstring> path = dialogs_->chooseSaveFile(window_);
     if (path) win32::writeWholeFile(*path, calc::seriesCsv(series_, seriesSeparator_, calc::ByteOrderMark::with));
 }

@@ -36,9 +36,9 @@ public:
     const form::chart::Chart& chart() const { return chart_.chart(); }
 
     // The handlers the buttons run (form::series::clicks).
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void BBerechnenClick();
+    void BKopierenClick();
+    void BSpeichernClick();
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -25,7 +25,7 @@ const thousandRows = { field: 'EATK', from: '0', to: '999', step: '1', typed: { 
 // One press in the page: [ms to the table and chart laid out, ms to the next frame].
 function pressOnce() {
   return new Promise((resolve) => {
-    const button = document.getElementById('Button1');
+    const button = document.getElementById('BBerechnen');
     const start = performance.now();
     button.click();
     const rows = document.querySelectorAll('#SGVerlauf tbody tr').length;
@@ -36,7 +36,7 @@ function pressOnce() {
 }
 
 function pressMany(count) {
-  for (let i = 0; i < count; ++i) document.getElementById('Button1').click();
+  for (let i = 0; i < count; ++i) document.getElementById('BBerechnen').click();
   return document.querySelectorAll('#SGVerlauf tbody tr').length;
 }
 

@@ -44,7 +44,7 @@ void enterSeries(const TForm2& form) {
 // then (the list's visible rows and header, the chart), as the next pass of the message loop would.
 double computeAndShow(const TForm2& form) {
     const long long start = ticks();
-    win32::press(form.control("Button1"));
+    win32::press(form.control("BBerechnen"));
     RedrawWindow(form.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return milliseconds(start, ticks());
 }

@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 help="Aufruf: $name [Optionen]"
 to_help="„$name --help“ zeigt die Optionen."
-no_display="$name: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten oder ohne Anzeige mit „xvfb-run $name“."
+no_display="$name: keine grafische Anzeige gefunden; bitte in einer Desktop-Umgebung starten oder ohne Anzeige mit „xvfb-run $name“; für CSV braucht es keine Anzeige: „$name --csv …“."
 window="notice: $name"
 # An X display number that no server has taken.
 dead=77
@@ -59,7 +59,7 @@ done <<CASES
 |-platform offscreen -hv|2|stderr|$name: unbekannte Option „-hv“; $to_help
 |--version=2|2|stderr|$name: die Option „--version“ erwartet keinen Wert; $to_help
 |-h=ja|2|stderr|$name: die Option „-h“ erwartet keinen Wert; $to_help
-|-platform|2|stderr|$name: der Option „-platform“ fehlt ihr Wert; $to_help
+|-platform|2|stderr|$name: die Option „-platform“ braucht einen Wert; $to_help
 ||1|stderr|$no_display
 |datei.txt|1|stderr|$no_display
 |-- -x|1|stderr|$no_display

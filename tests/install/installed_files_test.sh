@@ -68,26 +68,60 @@ scalable svg
 256x256 png
 SIZES
 
-# Each manual page, at the usual width and at a narrow one: the header shows
-# its three parts apart (the title and section, the manual's name, the title
-# and section again), and so does the footer (the source, the date, the title
-# and section), as the page's .TH line gives them; man and groff warn of
-# nothing; and no path or file name (a word with a slash, or one kept whole
-# by \%) is hyphenated or broken other than after a slash.
+# Each manual page, at every width from narrow to wide: the header shows its
+# three parts apart (the title and section, the manual's name, the title and
+# section again), and so does the footer (the source, the date, the title and
+# section), as the page's .TH line gives them; man and groff warn of nothing;
+# and no literal is hyphenated or broken, other than a path after a slash.
+# Literals are the words the page keeps whole by \% or that have a slash,
+# every option it names, and the names below wherever they stand.
+widths=(60 61 67 70 73 79 80 89 90 97 100 107 110 113 119 120)
+named_literals=(
+  atk waffe element dex hitrate def hp agi eva
+  DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_NUMERIC LANG offscreen
+  Schadensberechnung Trefferwahrscheinlichkeit Werteverlauf Berechnen Kopieren
+  Speichern Schrittweite Elementresistenz Project1 xvfb-run fabelwerk-schadensberechnung
+)
 apart() {  # LINE LEFT MIDDLE RIGHT: the line is the three texts with blanks between
   local middle=${1#"$2"}
   middle=${middle%"$4"}
   [ "${1:0:${#2}}" = "$2" ] && [ "${1: -${#4}}" = "$4" ] \
     && [[ $middle =~ ^\ +(.*[^ ])\ +$ ]] && [ "${BASH_REMATCH[1]}" = "$3" ]
 }
-unbroken_words() {  # the page's paths and file names as they read
-  grep -v '^\.\\"' | grep -oE '[^ "]*(\\%|/)[^ "]*' | sed -e 's/\\[%:&]//g' -e 's/\\-/-/g' -e 's/[.,;:)]*$//' | sort -u
+literals() {  # the page's literals as they read
+  grep -v '^\.\\"' | grep -oE '[^ "]*(\\%|/)[^ "]*|(^|[ "(P])\\-(\\-)?[a-z][a-z-]*' \
+    | sed -e 's/\\[%:&]//g' -e 's/\\-/-/g' -e 's/\\f[RBIP]//g' -e 's/^[ "(]*//' -e 's/^P-/-/' -e 's/[.,;:)]*$//' | sort -u
+}
+broken_literals() {  # LITERALS_FILE < TEXT: the literals that a line's end cuts
+  awk -v list="$1" '
+    { sub(/^ +/, ""); text = text (NR > 1 ? "\n" : "") $0 }
+    function in_word(at) { return substr(text, at, 1) ~ /[A-Za-z0-9_-]/ }
+    function cut(word, head, tail,    rest, at, offset) {
+      rest = text; offset = 0
+      while ((at = index(rest, head tail)) > 0) {
+        at += offset
+        if (!(at > 1 && in_word(at - 1)) && !in_word(at + length(head tail))) return 1
+        offset = at; rest = substr(text, at + 1)
+      }
+      return 0
+    }
+    END {
+      while ((getline word < list) > 0)
+        for (i = 1; i < length(word); i++) {
+          head = substr(word, 1, i); tail = substr(word, i + 1)
+          if (cut(word, head "‐\n", tail) || (head !~ /\/$/ && cut(word, head "\n", tail))) {
+            print word
+            break
+          }
+        }
+    }'
 }
 for page in "$prefix/share/man/man1/$package.1.gz" "$prefix/share/man/de/man1/$package.1.gz"; do
   name=${page#"$prefix"/}
   mapfile -t th < <(gzip -dc "$page" | sed -n 's/^\.TH //p' | xargs printf '%s\n')
   title="${th[0]}(${th[1]})"
-  for width in 80 60; do
+  { gzip -dc "$page" | literals; printf '%s\n' "${named_literals[@]}"; } >"$prefix/literals"
+  for width in "${widths[@]}"; do
     text=$(MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null)
     header=$(head -n 1 <<<"$text")
     footer=$(tail -n 1 <<<"$text")
@@ -98,10 +132,9 @@ for page in "$prefix/share/man/man1/$package.1.gz" "$prefix/share/man/de/man1/$p
     warnings=$( (MANWIDTH=$width man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null
                  gzip -dc "$page" | groff -k -man -Tutf8 -ww -rLL=${width}n 2>&1 >/dev/null) || true)
     [ -z "$warnings" ] || fail "$name at $width columns: warnings: $warnings"
-    joined=$(sed 's/^ *//' <<<"$text" | tr -d '\n')
     while read -r word; do
-      [[ $joined == *"$word"* ]] || fail "$name at $width columns: '$word' is hyphenated or broken"
-    done < <(gzip -dc "$page" | unbroken_words)
+      fail "$name at $width columns: '$word' is hyphenated or broken"
+    done < <(broken_literals "$prefix/literals" <<<"$text")
   done
 done
 

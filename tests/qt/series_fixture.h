@@ -62,7 +62,7 @@ struct SeriesForm {
         auto* list = find<QComboBox>("DDFeld");
         list->setCurrentIndex(list->findData(QString::fromLatin1(field)));
     }
-    void pressBerechnen() { QTest::mouseClick(find("Button1"), Qt::LeftButton); }
+    void pressBerechnen() { QTest::mouseClick(find("BBerechnen"), Qt::LeftButton); }
 
     [[nodiscard]] bool showActive() {
         window.show();

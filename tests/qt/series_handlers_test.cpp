@@ -15,6 +15,8 @@
 #include "qt/application.h"
 #include "qt/text.h"
 #include "calc/series_table.h"
+#include "form/series_file.h"
+#include "form/text_rules.h"
 #include "series_fixture.h"
 
 using test::SeriesForm;
@@ -147,13 +149,13 @@ void SeriesHandlersTest::noticeOrFailureKeepsTheTableAndTheFields_data() {
     QTest::addColumn<QStringList>("notices");
     QTest::addColumn<QStringList>("errors");
     QTest::newRow("von above bis") << Texts{{"EVon", "50"}, {"EBis", "40"}}
-                                   << QStringList{"„von“ darf nicht größer als „bis“ sein."} << QStringList{};
-    QTest::newRow("step zero") << Texts{{"ESchritt", "0"}} << QStringList{"„Schritt“ muss größer als 0 sein."}
+                                   << QStringList{"„Von“ darf nicht größer als „Bis“ sein."} << QStringList{};
+    QTest::newRow("step zero") << Texts{{"ESchritt", "0"}} << QStringList{"„Schrittweite“ muss größer als 0 sein."}
                                << QStringList{};
     QTest::newRow("too many rows")
         << Texts{{"EBis", "1000"}, {"ESchritt", "0,5"}}
-        << QStringList{"Höchstens 1000 Zeilen sind möglich: Bitte einen größeren Schritt oder einen kleineren Bereich "
-                       "wählen."}
+        << QStringList{"Es sind höchstens 1000 Zeilen möglich. Bitte die Schrittweite vergrößern oder den Abstand "
+                       "zwischen „Von“ und „Bis“ verkleinern."}
         << QStringList{};
     QTest::newRow("letters in von") << Texts{{"EVon", "zwölf"}} << QStringList{}
                                     << QStringList{"'zwölf' ist kein gültiger Gleitkommawert."};
@@ -203,7 +205,7 @@ void SeriesHandlersTest::copyPutsTheWholeTableOnTheClipboard() {
         form.table().setCurrentIndex(form.model().index(2, 3));
         QTest::keyClick(&form.table(), Qt::Key_C, Qt::ControlModifier);
     } else {
-        QTest::mouseClick(form.find("Button2"), Qt::LeftButton);
+        QTest::mouseClick(form.find("BKopieren"), Qt::LeftButton);
     }
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, fromUtf8(calc::seriesTabText(form.window.series())));
@@ -224,7 +226,7 @@ void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
     form.type(typicalRun);
     form.vary("EDEF");
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     QCOMPARE(form.save.asked, 1);
     QVERIFY(form.record.errors.isEmpty());
 
@@ -243,7 +245,7 @@ void SeriesHandlersTest::saveCancelledWritesNothing() {
     SeriesForm form;
     QDir::setCurrent(folder.path());
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     QCOMPARE(form.save.asked, 1);
     QVERIFY(form.record.errors.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{});
@@ -254,8 +256,9 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     SeriesForm form;
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
-    QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
+    QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
+    QCOMPARE(form.record.errors,
+             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
 }
 
 // A write that fails part-way (here the file-size limit, as a full disk
@@ -271,9 +274,10 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
     form.pressBerechnen();
     {
         const FileSizeLimit limit(200);
-        QTest::mouseClick(form.find("Button3"), Qt::LeftButton);
+        QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     }
-    QCOMPARE(form.record.errors, QStringList{"Die Datei „" + form.save.path + "“ konnte nicht gespeichert werden."});
+    QCOMPARE(form.record.errors,
+             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
     QCOMPARE(contentsOf(form.save.path), QByteArray("alt\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Werteverlauf.csv"});
 }

@@ -11,7 +11,7 @@ using test::SeriesForm;
 
 namespace {
 
-const QStringList buttons = {"Button1", "Button2", "Button3"};
+const QStringList buttons = {"BBerechnen", "BKopieren", "BSpeichern"};
 
 }  // namespace
 
@@ -30,9 +30,9 @@ private slots:
 void SeriesKeysTest::altLettersPressTheirButtons_data() {
     QTest::addColumn<char>("letter");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Alt+B") << 'b' << "Button1";
-    QTest::newRow("Alt+K") << 'k' << "Button2";
-    QTest::newRow("Alt+S") << 's' << "Button3";
+    QTest::newRow("Alt+B") << 'b' << "BBerechnen";
+    QTest::newRow("Alt+K") << 'k' << "BKopieren";
+    QTest::newRow("Alt+S") << 's' << "BSpeichern";
 }
 
 // From a field, the focus staying there; Alt+B fills the table.
@@ -46,8 +46,8 @@ void SeriesKeysTest::altLettersPressTheirButtons() {
     QTest::keyClick(form.edit("EHP"), letter, Qt::AltModifier);
     QTRY_COMPARE(counter.clicked(), QStringList{button});
     QCOMPARE(test::focusName(), QString("EHP"));
-    QCOMPARE(form.model().rowCount(), button == "Button1" ? 11 : 0);
-    QCOMPARE(form.save.asked, button == "Button3" ? 1 : 0);
+    QCOMPARE(form.model().rowCount(), button == "BBerechnen" ? 11 : 0);
+    QCOMPARE(form.save.asked, button == "BSpeichern" ? 1 : 0);
 }
 
 // Enter in an edit field or the drop-down presses Berechnen; on a button it
@@ -56,14 +56,14 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("pressed");
-    const QStringList berechnen{"Button1"};
+    const QStringList berechnen{"BBerechnen"};
     QTest::newRow("Enter in EATK") << "EATK" << int(Qt::Key_Return) << berechnen;
     QTest::newRow("Enter in EEVA") << "EEVA" << int(Qt::Key_Return) << berechnen;
     QTest::newRow("Enter in the drop-down") << "DDFeld" << int(Qt::Key_Return) << berechnen;
     QTest::newRow("Enter in von") << "EVon" << int(Qt::Key_Return) << berechnen;
     QTest::newRow("keypad Enter in bis") << "EBis" << int(Qt::Key_Enter) << berechnen;
     QTest::newRow("Enter in Schritt") << "ESchritt" << int(Qt::Key_Return) << berechnen;
-    QTest::newRow("Enter on Kopieren") << "Button2" << int(Qt::Key_Return) << QStringList{"Button2"};
+    QTest::newRow("Enter on Kopieren") << "BKopieren" << int(Qt::Key_Return) << QStringList{"BKopieren"};
     QTest::newRow("Enter on the check box") << "CBElementresistenz" << int(Qt::Key_Return) << QStringList{};
     QTest::newRow("Enter in the table") << "SGVerlauf" << int(Qt::Key_Return) << QStringList{};
     QTest::newRow("Esc in von") << "EVon" << int(Qt::Key_Escape) << QStringList{};
@@ -82,7 +82,7 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField() {
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QTest::qWait(200);  // longer than an animated click would take
     QCOMPARE(counter.clicked(), pressed);
-    QCOMPARE(form.model().rowCount(), pressed.contains("Button1") ? 11 : 0);
+    QCOMPARE(form.model().rowCount(), pressed.contains("BBerechnen") ? 11 : 0);
     QCOMPARE(test::focusName(), focus);
     QVERIFY(form.record.errors.isEmpty() && form.record.notices.isEmpty());
 }

@@ -180,7 +180,7 @@ void SeriesLayoutTest::startingTextsAndChoices() {
 void SeriesLayoutTest::tabVisitsTheStopsInOrderAndWraps() {
     const QStringList stops = {
         "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "CBElementresistenz",
-        "DDFeld", "EVon", "EBis", "ESchritt", "Button1", "Button2", "Button3", "SGVerlauf", "EATK",
+        "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen", "BKopieren", "BSpeichern", "SGVerlauf", "EATK",
     };
     SeriesForm form;
     QVERIFY(form.showActive());
@@ -202,13 +202,13 @@ void SeriesLayoutTest::screenReadersNameEveryControl_data() {
         {"EDex", "TEM (Dex)", QAccessible::EditableText, "Label11"},
         {"EEVA", "Ausweichrate (EVA)", QAccessible::EditableText, "Label14"},
         {"DDFeld", "ATK", QAccessible::ComboBox, "LFeld"},
-        {"EVon", "von", QAccessible::EditableText, "LVon"},
-        {"EBis", "bis", QAccessible::EditableText, "LBis"},
-        {"ESchritt", "Schritt", QAccessible::EditableText, "LSchritt"},
+        {"EVon", "Von", QAccessible::EditableText, "LVon"},
+        {"EBis", "Bis", QAccessible::EditableText, "LBis"},
+        {"ESchritt", "Schrittweite", QAccessible::EditableText, "LSchritt"},
         {"CBElementresistenz", "Elementresistenz?", QAccessible::CheckBox, ""},
-        {"Button1", "Berechnen", QAccessible::Button, ""},
-        {"Button2", "Kopieren", QAccessible::Button, ""},
-        {"Button3", "Speichern …", QAccessible::Button, ""},
+        {"BBerechnen", "Berechnen", QAccessible::Button, ""},
+        {"BKopieren", "Kopieren", QAccessible::Button, ""},
+        {"BSpeichern", "Speichern …", QAccessible::Button, ""},
         {"SGVerlauf", "Tabelle des Werteverlaufs", QAccessible::Table, ""},
         {"PBVerlauf", "Diagramm des Werteverlaufs", QAccessible::Client, ""},
     };

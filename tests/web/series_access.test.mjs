@@ -49,7 +49,7 @@ it('presses made while the module loads are answered once it is there, each once
   const busy = () => page.$eval('.client', (e) => e.getAttribute('aria-busy') === 'true');
   assert.equal(await busy(), true, 'the module was there already: no loading to test');
   await typeInto(page, 'EVon', 'x');
-  await page.click('#Button1');
+  await page.click('#BBerechnen');
   await pressAlt(page, 'b');
   assert.equal(await busy(), true, 'the presses came after the module');
 

@@ -42,10 +42,10 @@ describe('"Berechnen"', () => {
   // How each key reaches it, from where the focus is.
   const ways = [
     { name: 'Alt+B in a field', from: 'EHP', press: () => pressAlt(page, 'b') },
-    { name: 'Alt+B on another button', from: 'Button3', press: () => pressAlt(page, 'b') },
+    { name: 'Alt+B on another button', from: 'BSpeichern', press: () => pressAlt(page, 'b') },
     { name: 'Enter in a text field', from: 'ESchritt', press: () => page.keyboard.press('Enter') },
     { name: 'Enter in the drop-down', from: 'DDFeld', press: () => page.keyboard.press('Enter') },
-    { name: 'a click', from: 'Button1', press: () => page.click('#Button1') },
+    { name: 'a click', from: 'BBerechnen', press: () => page.click('#BBerechnen') },
   ];
   for (const way of ways) {
     it(`${way.name} computes the series and leaves the focus where it was`, async () => {
@@ -58,7 +58,7 @@ describe('"Berechnen"', () => {
   }
 
   it('Enter on "Kopieren" presses that button, not "Berechnen"', async () => {
-    await page.focus('#Button2');
+    await page.focus('#BKopieren');
     await page.keyboard.press('Enter');
     await new Promise((resolve) => setTimeout(resolve, 100));
     assert.equal(await rowsShown(page), 0);

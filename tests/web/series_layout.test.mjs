@@ -133,7 +133,7 @@ describe('the table and the chart take the room', () => {
     await page.waitForFunction(() => document.getElementById('SGVerlauf').getBoundingClientRect().right < 360);
     const client = await assertRegions();
     const fits = await page.evaluate(() => ({ scroll: document.documentElement.scrollWidth, view: innerWidth,
-      right: document.getElementById('Button3').getBoundingClientRect().right }));
+      right: document.getElementById('BSpeichern').getBoundingClientRect().right }));
     assert.equal(client.width, seriesDescription.window.minimumWidth);
     assert.ok(fits.scroll <= fits.view && fits.right <= fits.view, JSON.stringify(fits));
   });

@@ -58,7 +58,7 @@ for (const { language, separator, delimiter, series } of languages) {
     });
 
     const copies = [
-      { name: '"Kopieren"', copy: () => page.click('#Button2') },
+      { name: '"Kopieren"', copy: () => page.click('#BKopieren') },
       { name: 'Ctrl+C in the table', copy: async () => {
         await page.focus('#SGVerlauf');
         await page.keyboard.down('Control');

@@ -3,7 +3,7 @@
 // copy that the installer and the uninstaller must leave alone, and the
 // system after the uninstaller. The read-me is checked in both packages. The test script chooses the checks with
 // --gtest_filter and names the packages in the environment:
-//   PACKAGE_VERSION    the version the installed copy should have
+//   PACKAGE_VERSION    the version the installed copy and the installer's caption name
 //   PACKAGE_INSTALLER  the installer, for the checks of a running copy
 //   PORTABLE_PROGRAM   Project1.exe unpacked from the zip
 #include <windows.h>
@@ -345,9 +345,10 @@ TEST_F(RunningCopy, theInstallerAsksInGermanToCloseIt) {
     test::StartedProgram setup(installer);
     const HWND box = setup.waitForBox();
     ASSERT_TRUE(box) << "the installer asked nothing";
+    EXPECT_EQ(test::otherProgramText(box), L"Installation von " + productName + L" " + environment(L"PACKAGE_VERSION"));
     EXPECT_EQ(test::otherProgramText(GetDlgItem(box, test::messageBoxTextId)),
-              productName + L" läuft noch und kann so nicht ersetzt werden.\n\n"
-                            L"Bitte schließen Sie das Programm und wählen Sie dann „Wiederholen“.");
+              productName + L" läuft noch und kann erst nach dem Schließen ersetzt werden.\n\n"
+                            L"Bitte beenden Sie das Programm und wählen Sie dann „Wiederholen“.");
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(setup.waitForExit(20s), 2u);
     expectCopyUntouched();

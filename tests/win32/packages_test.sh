@@ -54,7 +54,7 @@ install_silently "$newer_installer"
 checks 'Installed.*' PACKAGE_VERSION="$newer"
 
 echo "== a running copy"
-checks 'RunningCopy.*' PACKAGE_INSTALLER="$(windows_path "$installer")"
+checks 'RunningCopy.*' PACKAGE_INSTALLER="$(windows_path "$installer")" PACKAGE_VERSION="$version"
 
 echo "== uninstalled, but for a file of the user's in the folder"
 checks 'Uninstalled.theUsersOwnFilesStay'

@@ -98,7 +98,7 @@ class SeriesChartTest : public test::SharedSeriesTest {};
 TEST_F(SeriesChartTest, theChartIsDrawnWhereItsGeometrySays) {
     test::enter(form, test::typicalSeries(U'.'));
     test::DecimalSeparatorSetting point(form.handle(), L".");
-    win32::press(form.control("Button1"));
+    win32::press(form.control("BBerechnen"));
     form.pump();
     const Chart& chart = form.window.chart();
     const HWND box = form.control("PBVerlauf");

@@ -27,12 +27,12 @@ protected:
         form.pump();
         ASSERT_EQ(form.focusName(), name);
     }
-    // Berechnen ran: the table has the rows of "von" 0 to "bis" 100 in
+    // Berechnen ran: the table has the rows of "Von" 0 to "Bis" 100 in
     // steps of 10.
     bool computed() const { return ListView_GetItemCount(form.control("SGVerlauf")) == 11; }
     void clearTable() {
         form.setText("ESchritt", "1000");
-        win32::press(form.control("Button1"));
+        win32::press(form.control("BBerechnen"));
         form.setText("ESchritt", "10");
         ASSERT_EQ(ListView_GetItemCount(form.control("SGVerlauf")), 1);
     }
@@ -94,8 +94,8 @@ TEST_F(SeriesKeysTest, enterRunsBerechnenFromAnyField) {
         int saves;
     } cases[] = {
         {"EATK", true, 0},     {"EEVA", true, 0},  {"EVon", true, 0},
-        {"ESchritt", true, 0}, {"DDFeld", true, 0}, {"Button1", true, 0},
-        {"Button3", false, 1}, {"CBElementresistenz", false, 0}, {"SGVerlauf", false, 0},
+        {"ESchritt", true, 0}, {"DDFeld", true, 0}, {"BBerechnen", true, 0},
+        {"BSpeichern", false, 1}, {"CBElementresistenz", false, 0}, {"SGVerlauf", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focused);

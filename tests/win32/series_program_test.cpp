@@ -58,7 +58,7 @@ TEST(ProgramTest, atTwiceTheDesignResolutionTheSeriesWindowIsTwiceAsLarge) {
         form::Rect designed;
     } cases[] = {
         {"EATK", designed("EATK")},
-        {"Button3", designed("Button3")},
+        {"BSpeichern", designed("BSpeichern")},
         {"SGVerlauf", regions.table},
         {"PBVerlauf", regions.chart},
     };

@@ -91,7 +91,7 @@ protected:
     // computes of them.
     calc::Series compute(const calc::SeriesInputs& inputs) {
         test::enter(form, inputs);
-        win32::press(form.control("Button1"));
+        win32::press(form.control("BBerechnen"));
         form.pump();
         return calc::computeSeries(inputs);
     }
@@ -155,7 +155,7 @@ TEST_F(SeriesTableTest, noticesAndReadFailuresAsTheMainWindowShowsThem) {
         form.setText("EVon", c.from);
         form.setText("EBis", c.to);
         form.setText("ESchritt", c.step);
-        win32::press(form.control("Button1"));
+        win32::press(form.control("BBerechnen"));
         EXPECT_EQ(form.record.notices, c.notices);
         EXPECT_EQ(form.record.errors, c.errors);
         EXPECT_EQ(form.text("EVon"), c.from);
@@ -174,7 +174,7 @@ TEST_F(SeriesTableTest, copyPutsTheWholeTableOnTheClipboard) {
     ASSERT_TRUE(expected.starts_with(L"DEF\tSchläge\t"));
 
     clearClipboard(form.handle());
-    win32::press(form.control("Button2"));
+    win32::press(form.control("BKopieren"));
     EXPECT_EQ(clipboardText(form.handle()), expected);
 
     clearClipboard(form.handle());
@@ -206,7 +206,7 @@ TEST_F(SeriesTableTest, saveWritesTheCsvInPlaceOfTheChosenFile) {
         test::DecimalSeparatorSetting setting(form.handle(), c.setting);
         const calc::Series series = compute(test::typicalSeries(c.separator));
         form.savePath = file.wstring();
-        win32::press(form.control("Button3"));
+        win32::press(form.control("BSpeichern"));
         EXPECT_TRUE(form.record.errors.empty());
         const std::string written = contentsOf(file);
         EXPECT_EQ(written, calc::seriesCsv(series, c.separator, calc::ByteOrderMark::with));
@@ -220,7 +220,7 @@ TEST_F(SeriesTableTest, saveWritesTheCsvInPlaceOfTheChosenFile) {
 
 TEST_F(SeriesTableTest, aCancelledDialogWritesNothing) {
     compute(test::typicalSeries(U'.'));
-    win32::press(form.control("Button3"));
+    win32::press(form.control("BSpeichern"));
     EXPECT_EQ(form.saveAsked, 1);
     EXPECT_TRUE(form.record.errors.empty());
 }
@@ -255,7 +255,7 @@ TEST_F(SeriesTableTest, aFileThatCannotBeWrittenGetsOneMessageAndStaysAsItWas) {
         SCOPED_TRACE(c.what);
         form.record = {};
         form.savePath = c.file.wstring();
-        win32::press(form.control("Button3"));
+        win32::press(form.control("BSpeichern"));
         EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(form::series::saveFailure(win32::narrow(c.file.wstring())))});
         if (c.exists) {
             EXPECT_EQ(contentsOf(c.file), old);

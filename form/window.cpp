@@ -1,4 +1,4 @@
-#include "form/layout.h"
+#include "form/window.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,6 +7,10 @@ namespace form {
 
 void noSuchControl(std::string_view name) {
     throw std::out_of_range("the window has no control named '" + std::string(name) + "'");
+}
+
+void badTabOrder(const Control& c) {
+    throw std::out_of_range("the tab order of '" + std::string(c.name) + "' leaves a gap or is taken twice");
 }
 
 }  // namespace form
