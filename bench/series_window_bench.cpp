@@ -32,7 +32,7 @@ struct Window {
     Window() : form(std::make_unique<NoDialogs>()) {
         // DEF varied in 1,000 steps from 0 to 399.6: damage, hits and the hit
         // probability in every row, no damage from DEF 300 on.
-        calc::SeriesInputs inputs = form.inputs();
+        calc::SeriesInputs inputs = calc::startingInputs(form.decimalSeparator());
         inputs.text(calc::Field::EATK) = "120";
         inputs.text(calc::Field::EWaffe) = "30";
         inputs.text(calc::Field::EHP) = "500";

@@ -5,29 +5,20 @@
 
 #include "qt/caption_label.h"
 #include "qt/controls.h"
-#include "qt/screen_placement.h"
 #include "calc/damage.h"
 #include "calc/hit_probability.h"
 #include "form/layout.h"
 
 TForm1::TForm1(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<rtl::RandomSource> random)
-    : WindowBase(std::move(dialogs)), random_(std::move(random)) {
-    setWindowProperties();
-    qt::buildControls(*this);
+    : WindowBase(form::mainWindow, std::move(dialogs)), random_(std::move(random)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     findFields();
     connectClicks(*this, form::clicks<TForm1>);
     FormCreate();
-    edit(calc::Field::EATK).setFocus();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setWindowProperties() {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    applyProperties(form::window);
-    new qt::ScreenPlacement(*this);
-}
 
 void TForm1::findFields() {
     for (std::size_t i = 0; i < calc::fieldCount; ++i) fields_[i] = &qt::child<QLineEdit>(*this, calc::fieldNames[i]);
@@ -36,7 +27,7 @@ void TForm1::findFields() {
 
 void TForm1::FormCreate() {
     if (!random_) random_ = std::make_unique<rtl::ClockRandom>();  // the one seeding
-    for (const form::Heading& heading : form::headings) {
+    for (const form::Heading& heading : form::mainWindow.headings) {
         qt::child<qt::CaptionLabel>(*this, heading.label).setCaption(qt::fromUtf8(heading.caption));
     }
 }

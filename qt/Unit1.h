@@ -36,7 +36,6 @@ public:
     void Button3Click();
 
 private:
-    void setWindowProperties();
     void findFields();
 
     QLineEdit& edit(calc::Field field) const;

@@ -10,15 +10,11 @@
 #include "qt/caption_label.h"
 #include "qt/chart_view.h"
 #include "qt/series_table_view.h"
-#include "form/layout.h"
-#include "form/series_window.h"
 
 namespace qt {
 namespace {
 
-namespace series = form::series;
 using form::Control;
-using enum form::Kind;
 
 QWidget* makeLabel(QWidget& window, const Control& control) {
     auto* label = new CaptionLabel(&window);
@@ -39,101 +35,57 @@ QWidget* makeEdit(QWidget& window, const Control& control) {
     return edit;
 }
 
-// One control of the main window's kinds (label, edit field, button, check
-// box) as a child of `window`, named, placed and captioned as described.
-QWidget& makeControl(QWidget& window, const Control& control) {
-    QWidget* widget = nullptr;
+QWidget* makeWidget(QWidget& window, const Control& control) {
     switch (control.kind) {
-    case Label: widget = makeLabel(window, control); break;
-    case Edit: widget = makeEdit(window, control); break;
-    case Button: widget = new QPushButton(fromUtf8(control.caption), &window); break;
-    case CheckBox: widget = new QCheckBox(fromUtf8(control.caption), &window); break;
-    }
-    if (control.kind != Label) widget->setGeometry(control.left, control.top, control.width, control.height);
-    widget->setObjectName(fromUtf8(control.name));
-    return *widget;
-}
-
-// Screen readers name each field after the label above it and read the
-// footnote as the description of the field it belongs to.
-void nameFields(QWidget& window) {
-    for (const Control& control : form::controls) {
-        if (control.kind != Edit) continue;
-        child<CaptionLabel>(window, form::labelAbove(control)->name).labelField(child(window, control.name));
-    }
-    for (const form::Footnote& footnote : form::footnotes) {
-        child(window, footnote.field).setAccessibleDescription(child<CaptionLabel>(window, footnote.note).caption());
-    }
-}
-
-// A series window's control of a kind the main window has, as the main
-// window builds it.
-Control asMainWindowControl(const series::Control& control) {
-    const form::Kind kind = control.kind == series::Kind::Label    ? Label
-                            : control.kind == series::Kind::Edit   ? Edit
-                            : control.kind == series::Kind::Button ? Button
-                                                                   : CheckBox;
-    return {control.name, kind, control.left, control.top, control.width, control.height, control.caption,
-            false, control.tabOrder, false};
-}
-
-// The field to vary: each choice shows its caption and carries its field's name.
-QWidget& makeDropDown(QWidget& window, const series::Control& control) {
-    auto* list = new QComboBox(&window);
-    for (const series::Choice& choice : series::choices) list->addItem(fromUtf8(choice.caption), fromUtf8(choice.field));
-    list->setCurrentIndex(static_cast<int>(series::startingChoice));
-    list->setGeometry(control.left, control.top, control.width, control.height);
-    return *list;
-}
-
-QWidget& makeSeriesControl(QWidget& window, const series::Control& control) {
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case series::Kind::DropDown: widget = &makeDropDown(window, control); break;
-    case series::Kind::Table: widget = new SeriesTableView(&window); break;
-    case series::Kind::Chart: widget = new ChartView(&window); break;
-    default: return makeControl(window, asMainWindowControl(control));
-    }
-    widget->setObjectName(fromUtf8(control.name));
-    return *widget;
-}
-
-void nameSeriesControls(QWidget& window) {
-    for (const series::Control& control : series::controls) {
-        if (control.kind == series::Kind::Table || control.kind == series::Kind::Chart) {
-            child(window, control.name).setAccessibleName(fromUtf8(control.caption));
-        } else if (const series::Control* label = series::labelAbove(control)) {
-            child<CaptionLabel>(window, label->name).labelField(child(window, control.name));
-        }
-    }
-}
-
-const char* nameOf(series::Kind kind) {
-    for (const series::Control& control : series::controls) {
-        if (control.kind == kind) return control.name;
+    case form::Label: return makeLabel(window, control);
+    case form::Edit: return makeEdit(window, control);
+    case form::Button: return new QPushButton(fromUtf8(control.caption), &window);
+    case form::CheckBox: return new QCheckBox(fromUtf8(control.caption), &window);
+    case form::DropDown: return new QComboBox(&window);
+    case form::Table: return new SeriesTableView(&window);
+    case form::Chart: return new ChartView(&window);
     }
     return nullptr;
 }
 
+// Labels size themselves to their captions; a table's and a chart's places
+// depend on the window's size.
+bool placedAsDescribed(form::Kind kind) { return kind != form::Label && kind != form::Table && kind != form::Chart; }
+
+void makeControl(QWidget& window, const Control& control) {
+    QWidget* widget = makeWidget(window, control);
+    if (placedAsDescribed(control.kind)) widget->setGeometry(control.left, control.top, control.width, control.height);
+    widget->setObjectName(fromUtf8(control.name));
+}
+
+void chainTabStops(QWidget& window, const form::TabStops& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(&child(window, stops[i - 1]->name), &child(window, stops[i]->name));
+    }
+}
+
+// Screen readers name each field after the label above it, a table or a
+// chart by its caption, and read a footnote as the description of the field
+// it belongs to.
+void nameForScreenReaders(QWidget& window, const form::Window& description) {
+    for (const Control& control : description.controls) {
+        if (control.kind == form::Table || control.kind == form::Chart) {
+            child(window, control.name).setAccessibleName(fromUtf8(control.caption));
+        } else if (const Control* label = form::labelAbove(description, control)) {
+            child<CaptionLabel>(window, label->name).labelField(child(window, control.name));
+        }
+    }
+    for (const form::Footnote& footnote : description.footnotes) {
+        child(window, footnote.field).setAccessibleDescription(child<CaptionLabel>(window, footnote.note).caption());
+    }
+}
+
 }  // namespace
 
-void buildControls(QWidget& window) {
-    for (const Control& control : form::controls) makeControl(window, control);
-    chainTabStops(window, form::tabStops());
-    nameFields(window);
-}
-
-void buildSeriesControls(QWidget& window) {
-    for (const series::Control& control : series::controls) makeSeriesControl(window, control);
-    chainTabStops(window, series::tabStops());
-    nameSeriesControls(window);
-}
-
-void placeRegions(QWidget& window, QSize client) {
-    const series::Regions regions = series::regions(client.width(), client.height());
-    for (const auto& [kind, place] : {std::pair{series::Kind::Table, regions.table}, std::pair{series::Kind::Chart, regions.chart}}) {
-        child(window, nameOf(kind)).setGeometry(place.left, place.top, place.width, place.height);
-    }
+void buildControls(QWidget& window, const form::Window& description) {
+    for (const Control& control : description.controls) makeControl(window, control);
+    chainTabStops(window, form::tabStops(description));
+    nameForScreenReaders(window, description);
 }
 
 }  // namespace qt

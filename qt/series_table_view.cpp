@@ -1,7 +1,6 @@
 #include "qt/series_table_view.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
 #include "qt/series_model.h"
 
@@ -29,15 +28,6 @@ SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(n
 
 void SeriesTableView::fitColumns() {
     resizeColumnsToContents();
-}
-
-void SeriesTableView::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        emit copyRequested();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 }  // namespace qt

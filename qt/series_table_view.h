@@ -1,6 +1,7 @@
 #pragma once
 // The series window's table: a read-only grid over the series, one line per
-// row, whose copy key (Ctrl+C) copies the whole table rather than one cell.
+// row. Its copy key is the window's (qt/window_base.h): Ctrl+C presses
+// Kopieren, which copies the whole table rather than one cell.
 #include <QTableView>
 
 namespace qt {
@@ -18,12 +19,6 @@ public:
     // Fits the columns to the header and the first rows (measuring every
     // row of a long series would take longer than filling it).
     void fitColumns();
-
-signals:
-    void copyRequested();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SeriesModel* model_;

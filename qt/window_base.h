@@ -1,8 +1,10 @@
 #pragma once
-// What every window of the program does alike: it takes its properties from
-// its description, keeps the decimal separator of the regional settings
-// current, runs its buttons' handlers with their keys, and reports a failure
-// that ends a handler in the error box.
+// What every window of the program does alike, from its description
+// (form/window.h): its properties and controls, its keys, the decimal
+// separator of the regional settings kept current, and a failure that ends
+// a handler reported in the error box. A window adds its handlers and the
+// toolkit calls its behaviour needs.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -10,9 +12,8 @@
 #include <QWidget>
 
 #include "qt/dialogs.h"
-#include "qt/text.h"
-#include "qt/window_look.h"
 #include "form/buttons.h"
+#include "form/window.h"
 #include "rtl/decimal_separator.h"
 
 namespace qt {
@@ -27,56 +28,45 @@ public:
     rtl::Separator separator() const { return separator_; }
 
 protected:
+    // Builds the window as described, the focus in its first tab stop.
     // Without dialogs the window uses the real boxes.
-    explicit WindowBase(std::unique_ptr<Dialogs> dialogs);
+    WindowBase(const form::Window& description, std::unique_ptr<Dialogs> dialogs);
     ~WindowBase() override;
 
     Dialogs& dialogs() const { return *dialogs_; }
 
-    // The instance name, the title, the client size (fixed, or the starting
-    // size and the least one) and the look.
-    template <typename Properties>
-    void applyProperties(const Properties& properties);
-
-    // Connects each button of the table to its handler, run as
-    // `runReportingFailures` runs it, and gives the button its keys
-    // (qt/button_keys.h).
+    // Connects each button of the table to its handler on `window`, run as
+    // `runReportingFailures` runs it.
     template <typename Window, std::size_t count>
-    void connectClicks(Window& window, const std::array<form::ClickHandler<Window>, count>& clicks);
+    void connectClicks(Window& window, const std::array<form::ClickHandler<Window>, count>& clicks) {
+        for (const form::ClickHandler<Window>& click : clicks) {
+            connectButton(click.button, [this, &window, handler = click.handler] {
+                runReportingFailures([&window, handler] { (window.*handler)(); });
+            });
+        }
+    }
+    // A click on the button of that name runs `handler`.
+    void connectButton(std::string_view name, std::function<void()> handler);
 
     // A failure ends the handler where it happens; the error box reports it
     // and the window goes on.
     void runReportingFailures(const std::function<void()>& handler);
 
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectButton(std::string_view name, std::function<void()> handler);
+    void applyProperties(const form::WindowProperties& properties);
+    void applyLook(const form::WindowProperties& properties);
+    void watchKeys();
+    void pressButton(const form::Control* button);
     void readDecimalSeparator();
 
+    const form::Window& description_;
     std::unique_ptr<Dialogs> dialogs_;
-    ButtonKeys* keys_;
+    ButtonKeys* buttonKeys_;
     rtl::Separator separator_ = U'.';
 };
-
-template <typename Properties>
-void WindowBase::applyProperties(const Properties& properties) {
-    setObjectName(fromUtf8(properties.name));
-    setWindowTitle(fromUtf8(properties.title));
-    if constexpr (requires { properties.minimumWidth; }) {
-        resize(properties.clientWidth, properties.clientHeight);
-        setMinimumSize(properties.minimumWidth, properties.minimumHeight);
-    } else {
-        setFixedSize(properties.clientWidth, properties.clientHeight);
-    }
-    applyWindowLook(*this, properties.background, properties.fontPixels);
-}
-
-template <typename Window, std::size_t count>
-void WindowBase::connectClicks(Window& window, const std::array<form::ClickHandler<Window>, count>& clicks) {
-    for (const form::ClickHandler<Window>& click : clicks) {
-        connectButton(click.button, [&window, handler = click.handler] { (window.*handler)(); });
-    }
-}
 
 }  // namespace qt

@@ -2,6 +2,7 @@
 // The series window with recording boxes and a save dialog that answers with
 // a given path, and small helpers for finding its controls and typing.
 #include <memory>
+#include <string_view>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +17,12 @@
 #include "qt/save_dialog.h"
 #include "qt/series_model.h"
 #include "qt/series_table_view.h"
+#include "form/series_window.h"
 #include "form_fixture.h"
 
 namespace test {
+
+namespace series = form::series;
 
 // Answers each question for a path with `path` (empty: cancelled) and counts them.
 struct SaveRecord {
@@ -58,9 +62,10 @@ struct SeriesForm {
         for (auto it = texts.begin(); it != texts.end(); ++it) edit(qPrintable(it.key()))->setText(it.value());
     }
     // Chooses the field to vary by its control name ("EDEF").
-    void vary(const char* field) {
-        auto* list = find<QComboBox>("DDFeld");
-        list->setCurrentIndex(list->findData(QString::fromLatin1(field)));
+    void vary(std::string_view field) {
+        for (std::size_t index = 0; index < series::choices.size(); ++index) {
+            if (series::choices[index].field == field) find<QComboBox>("DDFeld")->setCurrentIndex(int(index));
+        }
     }
     void pressBerechnen() { QTest::mouseClick(find("BBerechnen"), Qt::LeftButton); }
 

@@ -37,6 +37,27 @@ QStringList asStrings(const calc::SeriesTableRow& cells) {
     return strings;
 }
 
+// The inputs the window holds, read back from its fields as typed.
+calc::SeriesInputs shownInputs(SeriesForm& form, const QString& varied, bool ticked) {
+    calc::SeriesInputs inputs = calc::startingInputs(form.window.decimalSeparator());
+    const auto shown = [&](std::string_view name) { return qt::toUtf8(form.edit(std::string(name).c_str())->text()); };
+    for (calc::Field field : calc::inputFields) {
+        inputs.text(field) = shown(calc::fieldName(field));
+        if (qt::fromUtf8(calc::fieldName(field)) == varied) inputs.varied = field;
+    }
+    inputs.elementResistanceTicked = ticked;
+    inputs.from = shown("EVon");
+    inputs.to = shown("EBis");
+    inputs.step = shown("ESchritt");
+    return inputs;
+}
+
+// The error box for a file that could not be written, as the user reads it.
+QString refusedSave(const QString& path) {
+    return "Die Datei „" + path + "“ konnte nicht gespeichert werden. Ist sie in einem anderen Programm geöffnet oder "
+           "schreibgeschützt?";
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -111,7 +132,7 @@ void SeriesHandlersTest::tableShowsTheSeriesAsComputed() {
     form.pressBerechnen();
     QVERIFY(form.record.errors.isEmpty() && form.record.notices.isEmpty());
 
-    const calc::Series expected = calc::computeSeries(form.window.inputs());
+    const calc::Series expected = calc::computeSeries(shownInputs(form, varied, ticked));
     qt::SeriesModel& model = form.model();
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(int(expected.rows.size()), rows);
@@ -257,8 +278,7 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
     QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
-    QCOMPARE(form.record.errors,
-             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
+    QCOMPARE(form.record.errors, QStringList{refusedSave(form.save.path)});
 }
 
 // A write that fails part-way (here the file-size limit, as a full disk
@@ -276,8 +296,7 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
         const FileSizeLimit limit(200);
         QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     }
-    QCOMPARE(form.record.errors,
-             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
+    QCOMPARE(form.record.errors, QStringList{refusedSave(form.save.path)});
     QCOMPARE(contentsOf(form.save.path), QByteArray("alt\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Werteverlauf.csv"});
 }

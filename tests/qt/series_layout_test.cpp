@@ -15,6 +15,7 @@
 
 using test::SeriesForm;
 namespace series = form::series;
+constexpr const form::WindowProperties& properties = form::seriesWindow.properties;
 
 namespace {
 
@@ -26,12 +27,12 @@ QRect placeOf(QWidget& control) {
     return qobject_cast<QLabel*>(&control) ? QRect(control.pos(), QSize()) : control.geometry();
 }
 
-QRect designedPlace(const series::Control& control, QSize client) {
+QRect designedPlace(const form::Control& control, QSize client) {
     const series::Regions regions = series::regions(client.width(), client.height());
     switch (control.kind) {
-    case series::Kind::Table: return asRect(regions.table);
-    case series::Kind::Chart: return asRect(regions.chart);
-    case series::Kind::Label: return {control.left, control.top, 0, 0};
+    case form::Kind::Table: return asRect(regions.table);
+    case form::Kind::Chart: return asRect(regions.chart);
+    case form::Kind::Label: return {control.left, control.top, 0, 0};
     default: return {control.left, control.top, control.width, control.height};
     }
 }
@@ -47,15 +48,15 @@ QString kindOf(QWidget& control) {
     return "other";
 }
 
-QString expectedKind(series::Kind kind) {
+QString expectedKind(form::Kind kind) {
     switch (kind) {
-    case series::Kind::Label: return "label";
-    case series::Kind::Edit: return "edit";
-    case series::Kind::Button: return "button";
-    case series::Kind::CheckBox: return "check box";
-    case series::Kind::DropDown: return "drop-down";
-    case series::Kind::Table: return "table";
-    case series::Kind::Chart: return "chart";
+    case form::Kind::Label: return "label";
+    case form::Kind::Edit: return "edit";
+    case form::Kind::Button: return "button";
+    case form::Kind::CheckBox: return "check box";
+    case form::Kind::DropDown: return "drop-down";
+    case form::Kind::Table: return "table";
+    case form::Kind::Chart: return "chart";
     }
     return {};
 }
@@ -74,6 +75,7 @@ private slots:
     void tableAndChartTakeTheRoomWithoutOverlapping_data();
     void tableAndChartTakeTheRoomWithoutOverlapping();
     void startingTextsAndChoices();
+    void tabVisitsTheStopsInOrderAndWraps_data();
     void tabVisitsTheStopsInOrderAndWraps();
     void screenReadersNameEveryControl_data();
     void screenReadersNameEveryControl();
@@ -85,7 +87,7 @@ void SeriesLayoutTest::windowProperties() {
     QCOMPARE(w.objectName(), QString("Form2"));
     QCOMPARE(w.windowTitle(), QString("Werteverlauf"));
     QCOMPARE(w.size(), QSize(800, 620));
-    QCOMPARE(w.minimumSize(), QSize(series::window.minimumWidth, series::window.minimumHeight));
+    QCOMPARE(w.minimumSize(), QSize(properties.minimumWidth, properties.minimumHeight));
     QVERIFY2(w.maximumSize().width() > 3000 && w.maximumSize().height() > 3000, "the window can grow");
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.palette().color(QPalette::Window), QColor(166, 202, 240));
@@ -97,8 +99,8 @@ void SeriesLayoutTest::windowProperties() {
 void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt_data() {
     QTest::addColumn<QSize>("client");
     const QSize sizes[] = {
-        {series::window.minimumWidth, series::window.minimumHeight},
-        {series::window.clientWidth, series::window.clientHeight},
+        {properties.minimumWidth, properties.minimumHeight},
+        {properties.clientWidth, properties.clientHeight},
         {1500, 1000},
     };
     for (const QSize& size : sizes) {
@@ -112,7 +114,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
     QVERIFY(form.showActive());
     form.window.resize(client);
     QTRY_COMPARE(form.window.size(), client);
-    for (const series::Control& control : series::controls) {
+    for (const form::Control& control : form::seriesWindow.controls) {
         const auto found = form.window.findChildren<QWidget*>(QString::fromLatin1(control.name));
         QVERIFY2(found.size() == 1, control.name);
         QWidget& widget = *found.front();
@@ -132,7 +134,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
 void SeriesLayoutTest::tableAndChartTakeTheRoomWithoutOverlapping_data() {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("client");
-    const QSize minimum(series::window.minimumWidth, series::window.minimumHeight);
+    const QSize minimum(properties.minimumWidth, properties.minimumHeight);
     QTest::newRow("smaller than the minimum") << QSize(300, 200) << minimum;
     QTest::newRow("the minimum") << minimum << minimum;
     QTest::newRow("wide and low") << QSize(1800, minimum.height()) << QSize(1800, minimum.height());
@@ -177,14 +179,27 @@ void SeriesLayoutTest::startingTextsAndChoices() {
     QCOMPARE(form.model().rowCount(), 0);
 }
 
+// Kopieren and Speichern are greyed until there are rows, and Tab passes
+// them by.
+void SeriesLayoutTest::tabVisitsTheStopsInOrderAndWraps_data() {
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList before = {"EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA",
+                                "CBElementresistenz", "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen"};
+    QTest::newRow("with rows") << true << before + QStringList{"BKopieren", "BSpeichern", "SGVerlauf", "EATK"};
+    QTest::newRow("before the first rows") << false << before + QStringList{"SGVerlauf", "EATK"};
+}
+
 void SeriesLayoutTest::tabVisitsTheStopsInOrderAndWraps() {
-    const QStringList stops = {
-        "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "CBElementresistenz",
-        "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen", "BKopieren", "BSpeichern", "SGVerlauf", "EATK",
-    };
+    QFETCH(bool, withRows);
+    QFETCH(QStringList, stops);
     SeriesForm form;
     QVERIFY(form.showActive());
     QCOMPARE(test::focusName(), QString("EATK"));
+    if (withRows) {
+        form.pressBerechnen();  // the click takes the focus
+        form.edit("EATK")->setFocus();
+    }
     for (const QString& expected : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(test::focusName(), expected);
