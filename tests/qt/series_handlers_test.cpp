@@ -58,6 +58,25 @@ QString refusedSave(const QString& path) {
            "schreibgeschützt?";
 }
 
+// The lightness of the darkest pixel inside the button's frame: its caption's ink.
+int captionInk(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int darkest = 255;
+    const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+QStringList headerOf(qt::SeriesModel& model) {
+    QStringList header;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        header << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().replace('\n', ' ');
+    }
+    return header;
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -99,6 +118,8 @@ private slots:
     void noticeOrFailureKeepsTheTableAndTheFields();
     void copyPutsTheWholeTableOnTheClipboard_data();
     void copyPutsTheWholeTableOnTheClipboard();
+    void kopierenAndSpeichernGreyedUntilTheFirstRows();
+    void headerFollowsTheChoiceUntilTheFirstRows();
     void saveWritesTheCsvForASpreadsheet();
     void saveCancelledWritesNothing();
     void unwritablePathGivesOneGermanMessage();
@@ -235,6 +256,48 @@ void SeriesHandlersTest::copyPutsTheWholeTableOnTheClipboard() {
     QCOMPARE(lines.first().split('\t').first(), QString("DEF"));
     QCOMPARE(lines[11], "100\t2\t400\t800\t400\t480\t320\t\tUngültige Gleitkommaoperation.");
     QVERIFY(form.record.errors.isEmpty());
+}
+
+// Greyed as the toolkit paints a disabled button, deaf to clicks, Alt
+// letters and Ctrl+C in the table, until a Berechnen gives rows.
+void SeriesHandlersTest::kopierenAndSpeichernGreyedUntilTheFirstRows() {
+    SeriesForm form;
+    QVERIFY(form.showActive());
+    QGuiApplication::clipboard()->setText("vorher");
+    const QStringList rowButtons = {"BKopieren", "BSpeichern"};
+    QMap<QString, int> greyedInk;
+    for (const QString& name : rowButtons) {
+        QVERIFY(!form.find(qPrintable(name))->isEnabled());
+        greyedInk[name] = captionInk(*form.find(qPrintable(name)));
+        QTest::mouseClick(form.find(qPrintable(name)), Qt::LeftButton);
+    }
+    form.table().setFocus();
+    QTest::keyClick(&form.table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
+    QCOMPARE(form.save.asked, 0);
+
+    form.pressBerechnen();
+    for (const QString& name : rowButtons) {
+        QVERIFY(form.find(qPrintable(name))->isEnabled());
+        const int ink = captionInk(*form.find(qPrintable(name)));
+        QVERIFY2(ink + 60 < greyedInk[name], qPrintable(QString("%1: ink %2, greyed %3").arg(name).arg(ink).arg(greyedInk[name])));
+    }
+    QVERIFY(form.record.errors.isEmpty());
+}
+
+// The drop-down's choice heads the empty table; once there are rows, the
+// header is the computed series' until the next Berechnen.
+void SeriesHandlersTest::headerFollowsTheChoiceUntilTheFirstRows() {
+    SeriesForm form;
+    QCOMPARE(headerOf(form.model()).first(), QString("ATK"));
+    QCOMPARE(form.model().rowCount(), 0);
+    form.vary("EDEF");
+    QCOMPARE(headerOf(form.model()), asStrings(calc::seriesHeader(calc::Field::EDEF)));
+    form.pressBerechnen();
+    form.vary("EHP");
+    QCOMPARE(headerOf(form.model()).first(), QString("DEF"));
+    form.pressBerechnen();
+    QCOMPARE(headerOf(form.model()).first(), QString("HP"));
 }
 
 void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
