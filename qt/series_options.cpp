@@ -24,6 +24,8 @@
 namespace qt {
 namespace {
 
+namespace series = form::series;
+
 constexpr char windowOption[] = "verlauf";
 constexpr char csvOption[] = "csv";
 constexpr char fieldOption[] = "feld";
@@ -103,7 +105,7 @@ void applyOptions(const QCommandLineParser& parser, calc::SeriesInputs& inputs) 
 // fields, its check box clear and the starting choice.
 calc::SeriesInputs openingInputs(rtl::Separator separator) {
     calc::SeriesInputs inputs = calc::startingInputs(separator);
-    inputs.varied = calc::variedField(form::series::startingChoice);
+    inputs.varied = calc::variedField(series::startingChoice);
     for (const RangeOption& option : rangeOptions) {
         inputs.*option.text = form::control(form::seriesWindow, option.field).caption;
     }
