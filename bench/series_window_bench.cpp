@@ -16,8 +16,7 @@
 
 #include "qt/Unit2.h"
 #include "qt/chart_view.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ struct Window {
         inputs.step = "0,4";
         form.setInputs(inputs);
         form.show();
-        table = form.findChild<qt::SeriesTableView*>("SGVerlauf");
+        table = form.findChild<qt::TableView*>("SGVerlauf");
         chart = form.findChild<qt::ChartView*>("PBVerlauf");
         berechnen = form.findChild<QPushButton*>("BBerechnen");
         tableImage = QImage(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -62,7 +61,7 @@ struct Window {
     }
 
     TForm2 form;
-    qt::SeriesTableView* table;
+    qt::TableView* table;
     qt::ChartView* chart;
     QPushButton* berechnen;
     QImage tableImage, chartImage;

@@ -1,5 +1,7 @@
 #include "qt/Unit2.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,9 +13,9 @@
 #include "qt/chart_view.h"
 #include "qt/controls.h"
 #include "qt/save_file.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 #include "calc/series_chart.h"
+#include "calc/series_table.h"
 #include "form/series_window.h"
 
 namespace {
@@ -23,13 +25,29 @@ namespace series = form::series;
 using qt::fromUtf8;
 using qt::toUtf8;
 
+qt::TableModel::Cells asCells(calc::SeriesTableRow row) {
+    return {std::make_move_iterator(row.begin()), std::make_move_iterator(row.end())};
+}
+
+// The series' table: the header naming the varied field, one line per row,
+// the numbers right-aligned.
+qt::TableModel::Table tableOf(const calc::Series& series) {
+    qt::TableModel::Table table{asCells(calc::seriesHeader(series.varied)), {}, {}};
+    table.rows.reserve(series.rows.size());
+    for (const calc::SeriesRow& row : series.rows) table.rows.push_back(asCells(calc::seriesCells(row)));
+    for (std::size_t column = 0; column < calc::seriesTableColumns; ++column) {
+        table.rightAligned.push_back(calc::rightAligned(column));
+    }
+    return table;
+}
+
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<qt::SaveDialog> saveDialog)
     : WindowBase(form::seriesWindow, std::move(dialogs)),
       saveDialog_(saveDialog ? std::move(saveDialog) : std::make_unique<qt::QtSaveDialog>()),
       DDFeld_(&qt::child<QComboBox>(*this, "DDFeld")),
-      SGVerlauf_(&qt::child<qt::SeriesTableView>(*this, "SGVerlauf")),
+      SGVerlauf_(&qt::child<qt::TableView>(*this, "SGVerlauf")),
       PBVerlauf_(&qt::child<qt::ChartView>(*this, "PBVerlauf")),
       handlers_(*this) {
     fillChoices();
@@ -84,8 +102,7 @@ void TForm2::showNotice(std::string_view text) { dialogs().showNotice(*this, fro
 void TForm2::showError(std::string_view boxText) { dialogs().showError(*this, fromUtf8(boxText)); }
 
 void TForm2::showSeries(const calc::Series& series) {
-    SGVerlauf_->series().setSeries(series);
-    SGVerlauf_->fitColumns();
+    SGVerlauf_->showTable(tableOf(series));
     PBVerlauf_->setInput(calc::seriesChartInput(series, form::seriesWindow.properties.fontPixels));
 }
 

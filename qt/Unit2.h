@@ -15,7 +15,7 @@ class QComboBox;
 
 namespace qt {
 class ChartView;
-class SeriesTableView;
+class TableView;
 }  // namespace qt
 
 class TForm2 final : public qt::WindowBase, public calc::SeriesWindow {
@@ -56,7 +56,7 @@ private:
 
     std::unique_ptr<qt::SaveDialog> saveDialog_;
     QComboBox* DDFeld_;
-    qt::SeriesTableView* SGVerlauf_;
+    qt::TableView* SGVerlauf_;
     qt::ChartView* PBVerlauf_;
     calc::SeriesHandlers handlers_;
 };

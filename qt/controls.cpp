@@ -9,7 +9,7 @@
 
 #include "qt/caption_label.h"
 #include "qt/chart_view.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 
 namespace qt {
 namespace {
@@ -42,7 +42,7 @@ QWidget* makeWidget(QWidget& window, const Control& control) {
     case form::Button: return new QPushButton(fromUtf8(control.caption), &window);
     case form::CheckBox: return new QCheckBox(fromUtf8(control.caption), &window);
     case form::DropDown: return new QComboBox(&window);
-    case form::Table: return new SeriesTableView(&window);
+    case form::Table: return new TableView(&window);
     case form::Chart: return new ChartView(&window);
     }
     return nullptr;

@@ -15,8 +15,7 @@
 #include "qt/Unit2.h"
 #include "qt/chart_view.h"
 #include "qt/save_dialog.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 #include "form/series_window.h"
 #include "form_fixture.h"
 
@@ -53,8 +52,8 @@ struct SeriesForm {
         return window.findChild<T*>(QString::fromLatin1(name));
     }
     QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
-    qt::SeriesTableView& table() { return *find<qt::SeriesTableView>("SGVerlauf"); }
-    qt::SeriesModel& model() { return table().series(); }
+    qt::TableView& table() { return *find<qt::TableView>("SGVerlauf"); }
+    const qt::TableModel& model() { return table().content(); }
     qt::ChartView& chart() { return *find<qt::ChartView>("PBVerlauf"); }
 
     // Puts each text into its field as typed.

@@ -25,7 +25,7 @@ using qt::fromUtf8;
 
 namespace {
 
-QStringList modelRow(qt::SeriesModel& model, int row) {
+QStringList modelRow(const qt::TableModel& model, int row) {
     QStringList cells;
     for (int c = 0; c < model.columnCount(); ++c) cells << model.index(row, c).data().toString();
     return cells;
@@ -69,7 +69,7 @@ int captionInk(QWidget& button) {
     return darkest;
 }
 
-QStringList headerOf(qt::SeriesModel& model) {
+QStringList headerOf(const qt::TableModel& model) {
     QStringList header;
     for (int c = 0; c < model.columnCount(); ++c) {
         header << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().replace('\n', ' ');
@@ -154,7 +154,7 @@ void SeriesHandlersTest::tableShowsTheSeriesAsComputed() {
     QVERIFY(form.record.errors.isEmpty() && form.record.notices.isEmpty());
 
     const calc::Series expected = calc::computeSeries(shownInputs(form, varied, ticked));
-    qt::SeriesModel& model = form.model();
+    const qt::TableModel& model = form.model();
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(int(expected.rows.size()), rows);
     QStringList header;
@@ -320,7 +320,7 @@ void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
     QCOMPARE(lines.size(), 41 + 2);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) QVERIFY2(lines[i].endsWith('\r'), lines[i].constData());
     QCOMPARE(lines[11], QByteArray("100;2;400;800;400;480;320;;Ung\xC3\xBCltige Gleitkommaoperation.\r"));
-    QCOMPARE(written.toStdString(), calc::seriesCsv(form.window.series(), U',', calc::ByteOrderMark::with));
+    QCOMPARE(written.toStdString(), calc::seriesCsv(form.window.series(), calc::ByteOrderMark::with));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Werteverlauf.csv"});
 }
 

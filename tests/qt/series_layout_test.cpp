@@ -43,7 +43,7 @@ QString kindOf(QWidget& control) {
     if (qobject_cast<QPushButton*>(&control)) return "button";
     if (qobject_cast<QCheckBox*>(&control)) return "check box";
     if (qobject_cast<QComboBox*>(&control)) return "drop-down";
-    if (qobject_cast<qt::SeriesTableView*>(&control)) return "table";
+    if (qobject_cast<qt::TableView*>(&control)) return "table";
     if (qobject_cast<qt::ChartView*>(&control)) return "chart";
     return "other";
 }

@@ -1,8 +1,6 @@
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 
 #include <QHeaderView>
-
-#include "qt/series_model.h"
 
 namespace qt {
 namespace {
@@ -12,7 +10,7 @@ constexpr int measuredRows = 60;
 
 }  // namespace
 
-SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(new SeriesModel(this)) {
+TableView::TableView(QWidget* parent) : QTableView(parent), model_(new TableModel(this)) {
     setModel(model_);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -26,7 +24,8 @@ SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(n
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void SeriesTableView::fitColumns() {
+void TableView::showTable(TableModel::Table table) {
+    model_->setTable(std::move(table));
     resizeColumnsToContents();
 }
 
