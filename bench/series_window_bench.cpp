@@ -16,8 +16,7 @@
 
 #include "qt/Unit2.h"
 #include "qt/chart_view.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ struct Window {
     Window() : form(std::make_unique<NoDialogs>()) {
         // DEF varied in 1,000 steps from 0 to 399.6: damage, hits and the hit
         // probability in every row, no damage from DEF 300 on.
-        calc::SeriesInputs inputs = form.inputs();
+        calc::SeriesInputs inputs = calc::startingInputs(form.decimalSeparator());
         inputs.text(calc::Field::EATK) = "120";
         inputs.text(calc::Field::EWaffe) = "30";
         inputs.text(calc::Field::EHP) = "500";
@@ -44,7 +43,7 @@ struct Window {
         inputs.step = "0,4";
         form.setInputs(inputs);
         form.show();
-        table = form.findChild<qt::SeriesTableView*>("SGVerlauf");
+        table = form.findChild<qt::TableView*>("SGVerlauf");
         chart = form.findChild<qt::ChartView*>("PBVerlauf");
         berechnen = form.findChild<QPushButton*>("BBerechnen");
         tableImage = QImage(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -62,7 +61,7 @@ struct Window {
     }
 
     TForm2 form;
-    qt::SeriesTableView* table;
+    qt::TableView* table;
     qt::ChartView* chart;
     QPushButton* berechnen;
     QImage tableImage, chartImage;

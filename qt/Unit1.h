@@ -1,19 +1,17 @@
 #pragma once
-// The program's one window: its controls, its handlers, and the operations
+// The main window: its controls, its handlers, and the operations
 // the calculations use on it.
 #include <array>
 #include <memory>
 
-#include <QWidget>
-
-#include "qt/dialogs.h"
+#include "qt/window_base.h"
 #include "calc/window.h"
 #include "rtl/random.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class TForm1 final : public QWidget, public calc::Window {
+class TForm1 final : public qt::WindowBase, public calc::Window {
     Q_OBJECT
 
 public:
@@ -29,7 +27,7 @@ public:
     bool elementResistanceTicked() const override;
     void focus(calc::Field field) override;
     void showNotice(std::string_view text) override;
-    rtl::Separator decimalSeparator() const override { return separator_; }
+    rtl::Separator decimalSeparator() const override { return separator(); }
 
     // The handlers named in the window's layout.
     void FormCreate();
@@ -37,22 +35,12 @@ public:
     void Button2Click();
     void Button3Click();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-
-    void setWindowProperties();
-    void connectHandlers();
     void findFields();
-    void readDecimalSeparator();
-    void runReportingFailures(void (TForm1::*handler)());
 
     QLineEdit& edit(calc::Field field) const;
 
-    std::unique_ptr<qt::Dialogs> dialogs_;
     std::unique_ptr<rtl::RandomSource> random_;
     std::array<QLineEdit*, calc::fieldCount> fields_{};
     QCheckBox* CBElementresistenz_ = nullptr;
-    rtl::Separator separator_ = U'.';
 };

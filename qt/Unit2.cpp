@@ -1,167 +1,137 @@
 #include "qt/Unit2.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
-#include "qt/button_keys.h"
 #include "qt/chart_view.h"
 #include "qt/controls.h"
-#include "qt/qt_dialogs.h"
-#include "qt/series_file.h"
-#include "qt/series_layout.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
-#include "qt/window_look.h"
+#include "qt/save_file.h"
+#include "qt/table_view.h"
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
-#include "form/buttons.h"
 #include "form/series_window.h"
 
 namespace {
 
-namespace description = form::series;
+namespace series = form::series;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+using qt::fromUtf8;
+using qt::toUtf8;
+
+qt::TableModel::Cells asCells(calc::SeriesTableRow row) {
+    return {std::make_move_iterator(row.begin()), std::make_move_iterator(row.end())};
 }
 
-bool isField(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+// The series' table: the header naming the varied field, one line per row,
+// the numbers right-aligned.
+qt::TableModel::Table tableOf(const calc::Series& series) {
+    qt::TableModel::Table table{asCells(calc::seriesHeader(series.varied)), {}, {}};
+    table.rows.reserve(series.rows.size());
+    for (const calc::SeriesRow& row : series.rows) table.rows.push_back(asCells(calc::seriesCells(row)));
+    for (std::size_t column = 0; column < calc::seriesTableColumns; ++column) {
+        table.rightAligned.push_back(calc::rightAligned(column));
+    }
+    return table;
 }
 
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<qt::SaveDialog> saveDialog)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<qt::QtDialogs>()),
-      saveDialog_(saveDialog ? std::move(saveDialog) : std::make_unique<qt::QtSaveDialog>()) {
-    setObjectName(QString::fromUtf8(description::window.name));
-    setWindowProperties();
-    qt::buildSeriesControls(*this);
-    findControls();
+    : WindowBase(form::seriesWindow, std::move(dialogs)),
+      saveDialog_(saveDialog ? std::move(saveDialog) : std::make_unique<qt::QtSaveDialog>()),
+      DDFeld_(&qt::child<QComboBox>(*this, "DDFeld")),
+      SGVerlauf_(&qt::child<qt::TableView>(*this, "SGVerlauf")),
+      PBVerlauf_(&qt::child<qt::ChartView>(*this, "PBVerlauf")),
+      handlers_(*this) {
+    fillChoices();
+    placeRegions();
+    handlers_.start();
     connectHandlers();
-    readDecimalSeparator();
-    qt::placeRegions(*this, size());
-    qt::child(*this, description::tabStops().front()->name).setFocus();
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::setWindowProperties() {
-    setWindowTitle(QString::fromUtf8(description::window.title));
-    resize(description::window.clientWidth, description::window.clientHeight);
-    setMinimumSize(description::window.minimumWidth, description::window.minimumHeight);
-    qt::applyWindowLook(*this, description::window.background, description::window.fontPixels);
+void TForm2::fillChoices() {
+    for (const series::Choice& choice : series::choices) DDFeld_->addItem(fromUtf8(choice.caption));
 }
 
-void TForm2::findControls() {
-    CBElementresistenz_ = &qt::child<QCheckBox>(*this, "CBElementresistenz");
-    DDFeld_ = &qt::child<QComboBox>(*this, "DDFeld");
-    enterButton_ = &qt::child<QPushButton>(*this, description::window.enterButton);
-    SGVerlauf_ = &qt::child<qt::SeriesTableView>(*this, "SGVerlauf");
-    PBVerlauf_ = &qt::child<qt::ChartView>(*this, "PBVerlauf");
-}
-
+// Each button, Enter in a field and Ctrl+C in the table press a button of
+// the click table (qt/window_base.h); the core runs it.
 void TForm2::connectHandlers() {
-    auto* keys = new qt::ButtonKeys(this);
-    for (const form::ClickHandler<TForm2>& click : description::clicks<TForm2>) {
-        auto& button = qt::child<QPushButton>(*this, click.button);
-        keys->watch(button);
-        connect(&button, &QPushButton::clicked, this, [this, handler = click.handler] { runReportingFailures(handler); });
+    for (const auto& click : series::clicks<calc::SeriesHandlers>) {
+        connectButton(click.button, [this, button = click.button] { handlers_.press(button); });
     }
-    connect(SGVerlauf_, &qt::SeriesTableView::copyRequested, this, [this] { runReportingFailures(&TForm2::BKopierenClick); });
-}
-
-// A failure ends the handler where it happens; the error box reports it and
-// the window goes on.
-void TForm2::runReportingFailures(void (TForm2::*handler)()) {
-    if (const auto boxText = form::failureBoxText([this, handler] { (this->*handler)(); })) {
-        dialogs_->showError(*this, fromUtf8(*boxText));
-    }
-}
-
-void TForm2::BBerechnenClick() {
-    calc::Series series = calc::computeSeries(inputs());
-    if (series.notice) {
-        dialogs_->showNotice(*this, fromUtf8(*series.notice));
-        return;
-    }
-    showSeries(std::move(series));
-}
-
-void TForm2::BKopierenClick() {
-    QGuiApplication::clipboard()->setText(fromUtf8(calc::seriesTabText(series_)));
-}
-
-void TForm2::BSpeichernClick() {
-    const QString path = saveDialog_->askPath(*this);
-    if (path.isEmpty()) return;
-    qt::saveFile(path, calc::seriesCsv(series_, separator_, calc::ByteOrderMark::with));
-}
-
-void TForm2::showSeries(calc::Series series) {
-    series_ = std::move(series);
-    SGVerlauf_->series().setSeries(series_);
-    SGVerlauf_->fitColumns();
-    PBVerlauf_->setInput(calc::seriesChartInput(series_, separator_, description::window.fontPixels));
-}
-
-calc::SeriesInputs TForm2::inputs() const {
-    calc::SeriesInputs inputs;
-    for (calc::Field field : calc::inputFields) inputs.text(field) = edit(field).text().toStdString();
-    inputs.elementResistanceTicked = CBElementresistenz_->isChecked();
-    const QString varied = DDFeld_->currentData().toString();
-    for (calc::Field field : calc::inputFields) {
-        if (fromUtf8(calc::fieldName(field)) == varied) inputs.varied = field;
-    }
-    inputs.from = edit("EVon").text().toStdString();
-    inputs.to = edit("EBis").text().toStdString();
-    inputs.step = edit("ESchritt").text().toStdString();
-    inputs.separator = separator_;
-    return inputs;
+    connect(DDFeld_, &QComboBox::currentIndexChanged, this, [this] { handlers_.choiceChanged(); });
 }
 
 void TForm2::setInputs(const calc::SeriesInputs& inputs) {
-    for (calc::Field field : calc::inputFields) edit(field).setText(fromUtf8(inputs.text(field)));
-    CBElementresistenz_->setChecked(inputs.elementResistanceTicked);
-    DDFeld_->setCurrentIndex(DDFeld_->findData(fromUtf8(calc::fieldName(inputs.varied))));
-    edit("EVon").setText(fromUtf8(inputs.from));
-    edit("EBis").setText(fromUtf8(inputs.to));
-    edit("ESchritt").setText(fromUtf8(inputs.step));
-}
-
-void TForm2::readDecimalSeparator() {
-    separator_ = rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) readDecimalSeparator();
-    QWidget::changeEvent(event);
-}
-
-// Enter in any of the window's fields, the drop-down among them, presses
-// Berechnen; the fields themselves leave the key to the window.
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isField(focusWidget())) {
-        enterButton_->click();
-        return;
+    for (calc::Field field : calc::inputFields) {
+        qt::child<QLineEdit>(*this, calc::fieldName(field)).setText(fromUtf8(inputs.text(field)));
     }
-    QWidget::keyPressEvent(event);
+    qt::child<QCheckBox>(*this, "CBElementresistenz").setChecked(inputs.elementResistanceTicked);
+    for (std::size_t index = 0; index < series::choices.size(); ++index) {
+        if (calc::variedField(index) == inputs.varied) DDFeld_->setCurrentIndex(static_cast<int>(index));
+    }
+    qt::child<QLineEdit>(*this, "EVon").setText(fromUtf8(inputs.from));
+    qt::child<QLineEdit>(*this, "EBis").setText(fromUtf8(inputs.to));
+    qt::child<QLineEdit>(*this, "ESchritt").setText(fromUtf8(inputs.step));
+}
+
+std::string TForm2::text(std::string_view field) const { return toUtf8(qt::child<QLineEdit>(*this, field).text()); }
+
+// None chosen (-1) is beyond every entry: the core takes the starting choice.
+std::size_t TForm2::chosenIndex() const { return static_cast<std::size_t>(DDFeld_->currentIndex()); }
+
+// The core shows what the choice means itself.
+void TForm2::choose(std::size_t index) {
+    const QSignalBlocker quiet(DDFeld_);
+    DDFeld_->setCurrentIndex(static_cast<int>(index));
+}
+
+bool TForm2::elementResistanceTicked() const { return qt::child<QCheckBox>(*this, "CBElementresistenz").isChecked(); }
+
+void TForm2::showNotice(std::string_view text) { dialogs().showNotice(*this, fromUtf8(text)); }
+
+void TForm2::showError(std::string_view boxText) { dialogs().showError(*this, fromUtf8(boxText)); }
+
+void TForm2::showSeries(const calc::Series& series) {
+    SGVerlauf_->showTable(tableOf(series));
+    PBVerlauf_->setInput(calc::seriesChartInput(series, form::seriesWindow.properties.fontPixels));
+}
+
+void TForm2::enable(std::string_view button, bool enabled) { qt::child<QPushButton>(*this, button).setEnabled(enabled); }
+
+// The clipboard says nothing when it refuses a text; what it holds afterwards does.
+bool TForm2::copyToClipboard(std::string_view text) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString copied = fromUtf8(text);
+    clipboard.setText(copied);
+    return clipboard.text() == copied;
+}
+
+calc::SaveResult TForm2::save(std::string_view bytes) {
+    const QString path = saveDialog_->askPath(*this);
+    if (path.isEmpty()) return {calc::SaveResult::cancelled, {}};
+    const auto outcome = qt::saveFile(path, bytes) ? calc::SaveResult::saved : calc::SaveResult::failed;
+    return {outcome, toUtf8(QDir::toNativeSeparators(path))};
+}
+
+// The table and the chart share what the strip of fixed controls leaves.
+void TForm2::placeRegions() {
+    const series::Regions regions = series::regions(width(), height());
+    for (const auto& [control, place] : {std::pair<QWidget*, form::Rect>{SGVerlauf_, regions.table}, {PBVerlauf_, regions.chart}}) {
+        control->setGeometry(place.left, place.top, place.width, place.height);
+    }
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
-    qt::placeRegions(*this, size());
+    placeRegions();
     QWidget::resizeEvent(event);
-}
-
-QLineEdit& TForm2::edit(calc::Field field) const { return edit(std::string(calc::fieldName(field)).c_str()); }
-
-QLineEdit& TForm2::edit(const char* name) const {
-    return *findChild<QLineEdit*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
 }

@@ -1,27 +1,24 @@
 #pragma once
 // The series window "Werteverlauf": the main window's nine inputs and its
 // check box, the field to vary with its range and step, and the rows of the
-// series as a table and a chart. Berechnen computes, Kopieren puts the table
-// on the clipboard, Speichern … writes it as CSV.
+// series as a table and a chart. Its behaviour is the core's
+// (calc/series_handlers.h); the window gives it the toolkit's fields, boxes,
+// table, chart, clipboard and file.
 #include <memory>
 
-#include <QWidget>
-
-#include "qt/dialogs.h"
 #include "qt/save_dialog.h"
-#include "calc/series.h"
+#include "qt/window_base.h"
+#include "calc/series_handlers.h"
+#include "calc/series_window.h"
 
 class QComboBox;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 namespace qt {
 class ChartView;
-class SeriesTableView;
+class TableView;
 }  // namespace qt
 
-class TForm2 final : public QWidget {
+class TForm2 final : public qt::WindowBase, public calc::SeriesWindow {
     Q_OBJECT
 
 public:
@@ -31,41 +28,35 @@ public:
                     std::unique_ptr<qt::SaveDialog> saveDialog = nullptr);
     ~TForm2() override;
 
-    // What the fields hold, exactly as typed, and the field chosen to vary.
-    calc::SeriesInputs inputs() const;
     // Fills the fields, the check box and the choice (the separator is the window's own).
     void setInputs(const calc::SeriesInputs& inputs);
     // The series the table and the chart show; no rows before the first Berechnen.
-    const calc::Series& series() const { return series_; }
+    const calc::Series& series() const { return handlers_.series(); }
 
-    // The handlers of the window's buttons (form::series::clicks).
-    void BBerechnenClick();  // Berechnen
-    void BKopierenClick();  // Kopieren
-    void BSpeichernClick();  // Speichern …
+    // calc::SeriesWindow
+    std::string text(std::string_view field) const override;
+    std::size_t chosenIndex() const override;
+    void choose(std::size_t index) override;
+    bool elementResistanceTicked() const override;
+    rtl::Separator decimalSeparator() const override { return separator(); }
+    void showNotice(std::string_view text) override;
+    void showError(std::string_view boxText) override;
+    void showSeries(const calc::Series& series) override;
+    void enable(std::string_view button, bool enabled) override;
+    bool copyToClipboard(std::string_view text) override;
+    calc::SaveResult save(std::string_view bytes) override;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setWindowProperties();
-    void findControls();
+    void fillChoices();
     void connectHandlers();
-    void readDecimalSeparator();
-    void runReportingFailures(void (TForm2::*handler)());
-    void showSeries(calc::Series series);
+    void placeRegions();
 
-    QLineEdit& edit(calc::Field field) const;
-    QLineEdit& edit(const char* name) const;
-
-    std::unique_ptr<qt::Dialogs> dialogs_;
     std::unique_ptr<qt::SaveDialog> saveDialog_;
-    QCheckBox* CBElementresistenz_ = nullptr;
-    QComboBox* DDFeld_ = nullptr;
-    QPushButton* enterButton_ = nullptr;
-    qt::SeriesTableView* SGVerlauf_ = nullptr;
-    qt::ChartView* PBVerlauf_ = nullptr;
-    calc::Series series_;
-    rtl::Separator separator_ = U'.';
+    QComboBox* DDFeld_;
+    qt::TableView* SGVerlauf_;
+    qt::ChartView* PBVerlauf_;
+    calc::SeriesHandlers handlers_;
 };

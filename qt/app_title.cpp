@@ -1,18 +1,20 @@
 #include "qt/app_title.h"
 
+#include "qt/text.h"
+
 #include "form/text_rules.h"
 
 namespace qt {
 namespace {
 
 std::u16string lowered(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
+    return toUtf16(fromUtf16(text).toLower());
 }
 
 }  // namespace
 
 QString applicationTitle(const QString& executablePath) {
-    return QString::fromStdU16String(form::applicationTitle(executablePath.toStdU16String(), u"/", lowered));
+    return fromUtf16(form::applicationTitle(toUtf16(executablePath), u"/", lowered));
 }
 
 }  // namespace qt

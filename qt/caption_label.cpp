@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include "qt/text.h"
 #include "form/layout.h"
 #include "form/text_rules.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The caption as drawn: its lines joined by single line feeds, so the CR
 // neither shows as a blank nor counts in the width.
 QString shownText(const QString& caption) {
-    const QString lineBreak = QString::fromUtf8(form::lineBreak.data(), static_cast<qsizetype>(form::lineBreak.size()));
+    const QString lineBreak = fromUtf8(form::lineBreak);
     return QString(caption).replace(lineBreak, QStringLiteral("\n"));
 }
 
@@ -30,7 +31,7 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
 }
 
 QString spokenText(const QString& caption) {
-    return QString::fromStdString(form::spokenName(caption.toStdString()));
+    return fromUtf8(form::spokenName(toUtf8(caption)));
 }
 
 }  // namespace

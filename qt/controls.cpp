@@ -3,17 +3,18 @@
 #include <limits>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "qt/caption_label.h"
-#include "form/layout.h"
+#include "qt/chart_view.h"
+#include "qt/table_view.h"
 
 namespace qt {
 namespace {
 
 using form::Control;
-using enum form::Kind;
 
 QWidget* makeLabel(QWidget& window, const Control& control) {
     auto* label = new CaptionLabel(&window);
@@ -23,48 +24,68 @@ QWidget* makeLabel(QWidget& window, const Control& control) {
         label->setFont(bold);
     }
     label->move(control.left, control.top);
-    label->setCaption(QString::fromUtf8(control.caption));
+    label->setCaption(fromUtf8(control.caption));
     return label;
 }
 
 QWidget* makeEdit(QWidget& window, const Control& control) {
-    auto* edit = new QLineEdit(QString::fromUtf8(control.caption), &window);
+    auto* edit = new QLineEdit(fromUtf8(control.caption), &window);
     edit->setReadOnly(control.readOnly);
     edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit: a pasted text stays whole
     return edit;
 }
 
-// Screen readers name each field after the label above it and read the
-// footnote as the description of the field it belongs to.
-void nameFields(QWidget& window) {
-    for (const Control& control : form::controls) {
-        if (control.kind != Edit) continue;
-        child<CaptionLabel>(window, form::labelAbove(control)->name).labelField(child(window, control.name));
+QWidget* makeWidget(QWidget& window, const Control& control) {
+    switch (control.kind) {
+    case form::Label: return makeLabel(window, control);
+    case form::Edit: return makeEdit(window, control);
+    case form::Button: return new QPushButton(fromUtf8(control.caption), &window);
+    case form::CheckBox: return new QCheckBox(fromUtf8(control.caption), &window);
+    case form::DropDown: return new QComboBox(&window);
+    case form::Table: return new TableView(&window);
+    case form::Chart: return new ChartView(&window);
     }
-    for (const form::Footnote& footnote : form::footnotes) {
+    return nullptr;
+}
+
+// Labels size themselves to their captions; a table's and a chart's places
+// depend on the window's size.
+bool placedAsDescribed(form::Kind kind) { return kind != form::Label && kind != form::Table && kind != form::Chart; }
+
+void makeControl(QWidget& window, const Control& control) {
+    QWidget* widget = makeWidget(window, control);
+    if (placedAsDescribed(control.kind)) widget->setGeometry(control.left, control.top, control.width, control.height);
+    widget->setObjectName(fromUtf8(control.name));
+}
+
+void chainTabStops(QWidget& window, const form::TabStops& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(&child(window, stops[i - 1]->name), &child(window, stops[i]->name));
+    }
+}
+
+// Screen readers name each field after the label above it, a table or a
+// chart by its caption, and read a footnote as the description of the field
+// it belongs to.
+void nameForScreenReaders(QWidget& window, const form::Window& description) {
+    for (const Control& control : description.controls) {
+        if (control.kind == form::Table || control.kind == form::Chart) {
+            child(window, control.name).setAccessibleName(fromUtf8(control.caption));
+        } else if (const Control* label = form::labelAbove(description, control)) {
+            child<CaptionLabel>(window, label->name).labelField(child(window, control.name));
+        }
+    }
+    for (const form::Footnote& footnote : description.footnotes) {
         child(window, footnote.field).setAccessibleDescription(child<CaptionLabel>(window, footnote.note).caption());
     }
 }
 
 }  // namespace
 
-QWidget& makeControl(QWidget& window, const Control& control) {
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case Label: widget = makeLabel(window, control); break;
-    case Edit: widget = makeEdit(window, control); break;
-    case Button: widget = new QPushButton(QString::fromUtf8(control.caption), &window); break;
-    case CheckBox: widget = new QCheckBox(QString::fromUtf8(control.caption), &window); break;
-    }
-    if (control.kind != Label) widget->setGeometry(control.left, control.top, control.width, control.height);
-    widget->setObjectName(QString::fromUtf8(control.name));
-    return *widget;
-}
-
-void buildControls(QWidget& window) {
-    for (const Control& control : form::controls) makeControl(window, control);
-    chainTabStops(window, form::tabStops());
-    nameFields(window);
+void buildControls(QWidget& window, const form::Window& description) {
+    for (const Control& control : description.controls) makeControl(window, control);
+    chainTabStops(window, form::tabStops(description));
+    nameForScreenReaders(window, description);
 }
 
 }  // namespace qt

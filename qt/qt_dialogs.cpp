@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTextLayout>
 
+#include "qt/text.h"
 #include "form/text_rules.h"
 
 namespace qt {
@@ -60,7 +61,7 @@ void wrapAtHalfScreen(QMessageBox& box) {
 }
 
 QString fitForBox(const QString& text) {
-    return QString::fromStdU16String(form::fitForBox(text.toStdU16String()));
+    return fromUtf16(form::fitForBox(toUtf16(text)));
 }
 
 void makeOkOnly(QMessageBox& box) {

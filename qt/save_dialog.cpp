@@ -5,16 +5,19 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "qt/text.h"
 #include "form/series_file.h"
 
 namespace qt {
 namespace {
 
+namespace series = form::series;
+
 // "CSV-Dateien (*.csv);;Alle Dateien (*)"
 QString filters() {
     QStringList types;
-    for (const form::series::FileType& type : form::series::fileTypes) {
-        types << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(type.description), QString::fromUtf8(type.pattern));
+    for (const series::FileType& type : series::fileTypes) {
+        types << QStringLiteral("%1 (%2)").arg(fromUtf8(type.description), fromUtf8(type.pattern));
     }
     return types.join(QStringLiteral(";;"));
 }
@@ -23,14 +26,14 @@ QString filters() {
 QString suggestedPath() {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const QDir folder = documents.exists() ? documents : QDir::home();
-    return folder.filePath(QString::fromUtf8(form::series::suggestedFileName));
+    return folder.filePath(fromUtf8(series::suggestedFileName));
 }
 
 }  // namespace
 
 QString QtSaveDialog::askPath(QWidget& owner) {
     const QString path =
-        QFileDialog::getSaveFileName(&owner, QString::fromUtf8(form::series::saveTitle), suggestedPath(), filters());
+        QFileDialog::getSaveFileName(&owner, fromUtf8(series::saveTitle), suggestedPath(), filters());
     owner.activateWindow();
     return path;
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "form/layout.h"
 #include "form/placement.h"
 
 namespace qt {
@@ -22,16 +21,16 @@ const QScreen& screenAt(QPoint point, const QWidget& window) {
 
 }  // namespace
 
-ScreenPlacement::ScreenPlacement(QWidget& window) : QObject(&window), window_(window) {
+ScreenPlacement::ScreenPlacement(QWidget& window, form::Point designed)
+    : QObject(&window), window_(window), designed_(designed.x, designed.y) {
     window.installEventFilter(this);
 }
 
 // In logical pixels, as Qt gives the screen, the window and its frame.
 void ScreenPlacement::place() {
     placedFrame_ = frame();
-    const QPoint designed(form::window.left, form::window.top);
-    const QRect workArea = screenAt(designed, window_).availableGeometry();
-    const QRect frameAtDesignedPlace(designed, window_.size().grownBy(placedFrame_));
+    const QRect workArea = screenAt(designed_, window_).availableGeometry();
+    const QRect frameAtDesignedPlace(designed_, window_.size().grownBy(placedFrame_));
     const form::Point topLeft = form::placeInside(asRect(frameAtDesignedPlace), asRect(workArea));
     moveFrameTo({topLeft.x, topLeft.y});
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The window's place on the screen it opens on: the designed place, or as
+// A window's place on the screen it opens on: its designed place, or as
 // near to it as lets the window with its frame lie in the screen's work area
 // (form/placement.h).
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+
+#include "form/placement.h"
 
 class QWidget;
 
@@ -18,7 +20,7 @@ class ScreenPlacement final : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScreenPlacement(QWidget& window);
+    ScreenPlacement(QWidget& window, form::Point designed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +31,7 @@ private:
     QMargins frame() const;
 
     QWidget& window_;
+    QPoint designed_;
     QMargins placedFrame_;
     bool frameSettled_ = false;
 };

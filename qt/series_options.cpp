@@ -14,6 +14,7 @@
 #include "qt/command_line.h"
 #include "qt/toolkit_options.h"
 #include "calc/series.h"
+#include "calc/series_handlers.h"
 #include "calc/series_table.h"
 #include "form/series_window.h"
 #include "form/text_rules.h"
@@ -23,6 +24,8 @@
 namespace qt {
 namespace {
 
+namespace series = form::series;
+
 constexpr char windowOption[] = "verlauf";
 constexpr char csvOption[] = "csv";
 constexpr char fieldOption[] = "feld";
@@ -31,13 +34,14 @@ constexpr char tickedOption[] = "elementresistenz";
 // The options holding the texts of the series' own fields, in their order.
 struct RangeOption {
     const char* name;
+    const char* field;  // the window's field for it
     std::string calc::SeriesInputs::*text;
     const char* description;
 };
 const RangeOption rangeOptions[] = {
-    {"von", &calc::SeriesInputs::from, "Der Wert des Felds in der ersten Zeile."},
-    {"bis", &calc::SeriesInputs::to, "Der größte Wert, den das Feld erreichen darf."},
-    {"schritt", &calc::SeriesInputs::step, "Um wie viel das Feld von Zeile zu Zeile wächst."},
+    {"von", "EVon", &calc::SeriesInputs::from, "Der Wert des Felds in der ersten Zeile."},
+    {"bis", "EBis", &calc::SeriesInputs::to, "Der größte Wert, den das Feld erreichen darf."},
+    {"schritt", "ESchritt", &calc::SeriesInputs::step, "Um wie viel das Feld von Zeile zu Zeile wächst."},
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -95,6 +99,17 @@ void applyOptions(const QCommandLineParser& parser, calc::SeriesInputs& inputs) 
         if (parser.isSet(optionName(field))) inputs.text(field) = parser.value(optionName(field)).toStdString();
     }
     if (parser.isSet(text(tickedOption))) inputs.elementResistanceTicked = true;
+}
+
+// What the series window shows as it opens: the starting texts of its
+// fields, its check box clear and the starting choice.
+calc::SeriesInputs openingInputs(rtl::Separator separator) {
+    calc::SeriesInputs inputs = calc::startingInputs(separator);
+    inputs.varied = calc::variedField(series::startingChoice);
+    for (const RangeOption& option : rangeOptions) {
+        inputs.*option.text = form::control(form::seriesWindow, option.field).caption;
+    }
+    return inputs;
 }
 
 rtl::Separator localeSeparator() {
@@ -299,11 +314,11 @@ bool opensSeriesWindow(const QStringList& arguments) {
 void fillSeriesWindow(TForm2& window, const QStringList& arguments) {
     QCommandLineParser parser;
     parses(arguments, parser);
-    calc::SeriesInputs inputs = window.inputs();
+    calc::SeriesInputs inputs = openingInputs(window.decimalSeparator());
     applyOptions(parser, inputs);
     window.setInputs(inputs);
     if (rangeGiven(parser)) {
-        auto* calculate = window.findChild<QPushButton*>(QString::fromUtf8(form::series::window.enterButton));
+        auto* calculate = window.findChild<QPushButton*>(text(form::enterButton(form::seriesWindow)->name));
         QTimer::singleShot(0, calculate, &QPushButton::click);
     }
 }

@@ -11,6 +11,7 @@
 #include "series_fixture.h"
 
 using test::SeriesForm;
+namespace series = form::series;
 using namespace form::chart;
 
 namespace {
@@ -157,7 +158,7 @@ void ChartViewTest::repaintedForANewSize() {
     compute(form);
     const double before = form.chart().chart().hits.frame.bottom();
     form.window.resize(1400, 1100);
-    QTRY_COMPARE(form.chart().height(), form::series::regions(1400, 1100).chart.height);
+    QTRY_COMPARE(form.chart().height(), series::regions(1400, 1100).chart.height);
     const Chart& chart = form.chart().chart();
     QVERIFY(chart.hits.frame.bottom() > before + 100);
     const QImage image = form.chart().grab().toImage();

@@ -5,6 +5,7 @@
 
 #include "qt/application.h"
 #include "qt/qt_dialogs.h"
+#include "qt/text.h"
 #include "form/buttons.h"
 #include "rtl/failure.h"
 #include "box_probe.h"
@@ -24,9 +25,9 @@ BoxSnapshot openNotice(QWidget& owner, const QString& text, Qt::Key closingKey =
 // The error box for a failure of that text, by the step every window reports
 // its failures through.
 BoxSnapshot openError(QWidget& owner, const QString& failureText) {
-    const auto boxText = form::failureBoxText([&] { throw rtl::Failure(failureText.toStdString()); });
+    const auto boxText = form::failureBoxText([&] { throw rtl::Failure(qt::toUtf8(failureText)); });
     BoxInspector inspector(Qt::Key_Escape);
-    qt::QtDialogs().showError(owner, QString::fromStdString(boxText.value()));
+    qt::QtDialogs().showError(owner, qt::fromUtf8(boxText.value()));
     return inspector.snapshot();
 }
 

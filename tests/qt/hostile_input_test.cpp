@@ -8,6 +8,7 @@
 
 #include "qt/application.h"
 #include "qt/qt_dialogs.h"
+#include "qt/text.h"
 #include "box_probe.h"
 #include "form_fixture.h"
 #include "tests/hostile_pastes.h"
@@ -45,9 +46,7 @@ void HostileInputTest::pastedIntoAttack_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("damage");
     for (const test::HostilePaste& paste : test::hostilePastes) {
-        const std::string text = paste.text();
-        QTest::newRow(paste.name) << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                  << QString::fromUtf8(paste.damage);
+        QTest::newRow(paste.name) << qt::fromUtf8(paste.text()) << qt::fromUtf8(paste.damage);
     }
 }
 

@@ -2,6 +2,7 @@
 // The series window with recording boxes and a save dialog that answers with
 // a given path, and small helpers for finding its controls and typing.
 #include <memory>
+#include <string_view>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +15,13 @@
 #include "qt/Unit2.h"
 #include "qt/chart_view.h"
 #include "qt/save_dialog.h"
-#include "qt/series_model.h"
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
+#include "form/series_window.h"
 #include "form_fixture.h"
 
 namespace test {
+
+namespace series = form::series;
 
 // Answers each question for a path with `path` (empty: cancelled) and counts them.
 struct SaveRecord {
@@ -49,8 +52,8 @@ struct SeriesForm {
         return window.findChild<T*>(QString::fromLatin1(name));
     }
     QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
-    qt::SeriesTableView& table() { return *find<qt::SeriesTableView>("SGVerlauf"); }
-    qt::SeriesModel& model() { return table().series(); }
+    qt::TableView& table() { return *find<qt::TableView>("SGVerlauf"); }
+    const qt::TableModel& model() { return table().content(); }
     qt::ChartView& chart() { return *find<qt::ChartView>("PBVerlauf"); }
 
     // Puts each text into its field as typed.
@@ -58,9 +61,10 @@ struct SeriesForm {
         for (auto it = texts.begin(); it != texts.end(); ++it) edit(qPrintable(it.key()))->setText(it.value());
     }
     // Chooses the field to vary by its control name ("EDEF").
-    void vary(const char* field) {
-        auto* list = find<QComboBox>("DDFeld");
-        list->setCurrentIndex(list->findData(QString::fromLatin1(field)));
+    void vary(std::string_view field) {
+        for (std::size_t index = 0; index < series::choices.size(); ++index) {
+            if (series::choices[index].field == field) find<QComboBox>("DDFeld")->setCurrentIndex(int(index));
+        }
     }
     void pressBerechnen() { QTest::mouseClick(find("BBerechnen"), Qt::LeftButton); }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "qt/application.h"
+#include "qt/text.h"
 #include "calc/series_table.h"
 #include "form/series_file.h"
 #include "form/text_rules.h"
@@ -20,12 +21,11 @@
 
 using test::SeriesForm;
 using test::Texts;
+using qt::fromUtf8;
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QStringList modelRow(qt::SeriesModel& model, int row) {
+QStringList modelRow(const qt::TableModel& model, int row) {
     QStringList cells;
     for (int c = 0; c < model.columnCount(); ++c) cells << model.index(row, c).data().toString();
     return cells;
@@ -35,6 +35,46 @@ QStringList asStrings(const calc::SeriesTableRow& cells) {
     QStringList strings;
     for (const std::string& cell : cells) strings << fromUtf8(cell);
     return strings;
+}
+
+// The inputs the window holds, read back from its fields as typed.
+calc::SeriesInputs shownInputs(SeriesForm& form, const QString& varied, bool ticked) {
+    calc::SeriesInputs inputs = calc::startingInputs(form.window.decimalSeparator());
+    const auto shown = [&](std::string_view name) { return qt::toUtf8(form.edit(std::string(name).c_str())->text()); };
+    for (calc::Field field : calc::inputFields) {
+        inputs.text(field) = shown(calc::fieldName(field));
+        if (qt::fromUtf8(calc::fieldName(field)) == varied) inputs.varied = field;
+    }
+    inputs.elementResistanceTicked = ticked;
+    inputs.from = shown("EVon");
+    inputs.to = shown("EBis");
+    inputs.step = shown("ESchritt");
+    return inputs;
+}
+
+// The error box for a file that could not be written, as the user reads it.
+QString refusedSave(const QString& path) {
+    return "Die Datei „" + path + "“ konnte nicht gespeichert werden. Ist sie in einem anderen Programm geöffnet oder "
+           "schreibgeschützt?";
+}
+
+// The lightness of the darkest pixel inside the button's frame: its caption's ink.
+int captionInk(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int darkest = 255;
+    const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+QStringList headerOf(const qt::TableModel& model) {
+    QStringList header;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        header << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().replace('\n', ' ');
+    }
+    return header;
 }
 
 QByteArray contentsOf(const QString& path) {
@@ -78,6 +118,8 @@ private slots:
     void noticeOrFailureKeepsTheTableAndTheFields();
     void copyPutsTheWholeTableOnTheClipboard_data();
     void copyPutsTheWholeTableOnTheClipboard();
+    void kopierenAndSpeichernGreyedUntilTheFirstRows();
+    void headerFollowsTheChoiceUntilTheFirstRows();
     void saveWritesTheCsvForASpreadsheet();
     void saveCancelledWritesNothing();
     void unwritablePathGivesOneGermanMessage();
@@ -111,8 +153,8 @@ void SeriesHandlersTest::tableShowsTheSeriesAsComputed() {
     form.pressBerechnen();
     QVERIFY(form.record.errors.isEmpty() && form.record.notices.isEmpty());
 
-    const calc::Series expected = calc::computeSeries(form.window.inputs());
-    qt::SeriesModel& model = form.model();
+    const calc::Series expected = calc::computeSeries(shownInputs(form, varied, ticked));
+    const qt::TableModel& model = form.model();
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(int(expected.rows.size()), rows);
     QStringList header;
@@ -216,6 +258,48 @@ void SeriesHandlersTest::copyPutsTheWholeTableOnTheClipboard() {
     QVERIFY(form.record.errors.isEmpty());
 }
 
+// Greyed as the toolkit paints a disabled button, deaf to clicks, Alt
+// letters and Ctrl+C in the table, until a Berechnen gives rows.
+void SeriesHandlersTest::kopierenAndSpeichernGreyedUntilTheFirstRows() {
+    SeriesForm form;
+    QVERIFY(form.showActive());
+    QGuiApplication::clipboard()->setText("vorher");
+    const QStringList rowButtons = {"BKopieren", "BSpeichern"};
+    QMap<QString, int> greyedInk;
+    for (const QString& name : rowButtons) {
+        QVERIFY(!form.find(qPrintable(name))->isEnabled());
+        greyedInk[name] = captionInk(*form.find(qPrintable(name)));
+        QTest::mouseClick(form.find(qPrintable(name)), Qt::LeftButton);
+    }
+    form.table().setFocus();
+    QTest::keyClick(&form.table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
+    QCOMPARE(form.save.asked, 0);
+
+    form.pressBerechnen();
+    for (const QString& name : rowButtons) {
+        QVERIFY(form.find(qPrintable(name))->isEnabled());
+        const int ink = captionInk(*form.find(qPrintable(name)));
+        QVERIFY2(ink + 60 < greyedInk[name], qPrintable(QString("%1: ink %2, greyed %3").arg(name).arg(ink).arg(greyedInk[name])));
+    }
+    QVERIFY(form.record.errors.isEmpty());
+}
+
+// The drop-down's choice heads the empty table; once there are rows, the
+// header is the computed series' until the next Berechnen.
+void SeriesHandlersTest::headerFollowsTheChoiceUntilTheFirstRows() {
+    SeriesForm form;
+    QCOMPARE(headerOf(form.model()).first(), QString("ATK"));
+    QCOMPARE(form.model().rowCount(), 0);
+    form.vary("EDEF");
+    QCOMPARE(headerOf(form.model()), asStrings(calc::seriesHeader(calc::Field::EDEF)));
+    form.pressBerechnen();
+    form.vary("EHP");
+    QCOMPARE(headerOf(form.model()).first(), QString("DEF"));
+    form.pressBerechnen();
+    QCOMPARE(headerOf(form.model()).first(), QString("HP"));
+}
+
 void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
     QTemporaryDir folder;
     SeriesForm form;
@@ -236,7 +320,7 @@ void SeriesHandlersTest::saveWritesTheCsvForASpreadsheet() {
     QCOMPARE(lines.size(), 41 + 2);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) QVERIFY2(lines[i].endsWith('\r'), lines[i].constData());
     QCOMPARE(lines[11], QByteArray("100;2;400;800;400;480;320;;Ung\xC3\xBCltige Gleitkommaoperation.\r"));
-    QCOMPARE(written.toStdString(), calc::seriesCsv(form.window.series(), U',', calc::ByteOrderMark::with));
+    QCOMPARE(written.toStdString(), calc::seriesCsv(form.window.series(), calc::ByteOrderMark::with));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Werteverlauf.csv"});
 }
 
@@ -257,8 +341,7 @@ void SeriesHandlersTest::unwritablePathGivesOneGermanMessage() {
     form.save.path = folder.filePath("fehlt/Werteverlauf.csv");
     form.pressBerechnen();
     QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
-    QCOMPARE(form.record.errors,
-             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
+    QCOMPARE(form.record.errors, QStringList{refusedSave(form.save.path)});
 }
 
 // A write that fails part-way (here the file-size limit, as a full disk
@@ -276,8 +359,7 @@ void SeriesHandlersTest::failedWriteLeavesTheExistingFileWhole() {
         const FileSizeLimit limit(200);
         QTest::mouseClick(form.find("BSpeichern"), Qt::LeftButton);
     }
-    QCOMPARE(form.record.errors,
-             QStringList{QString::fromStdString(form::errorBoxText(form::series::saveFailure(form.save.path.toStdString())))});
+    QCOMPARE(form.record.errors, QStringList{refusedSave(form.save.path)});
     QCOMPARE(contentsOf(form.save.path), QByteArray("alt\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Werteverlauf.csv"});
 }

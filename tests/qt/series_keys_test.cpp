@@ -29,25 +29,32 @@ private slots:
 
 void SeriesKeysTest::altLettersPressTheirButtons_data() {
     QTest::addColumn<char>("letter");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("Alt+B") << 'b' << "BBerechnen";
-    QTest::newRow("Alt+K") << 'k' << "BKopieren";
-    QTest::newRow("Alt+S") << 's' << "BSpeichern";
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::newRow("Alt+B") << 'b' << false << QStringList{"BBerechnen"};
+    QTest::newRow("Alt+K") << 'k' << true << QStringList{"BKopieren"};
+    QTest::newRow("Alt+S") << 's' << true << QStringList{"BSpeichern"};
+    QTest::newRow("Alt+K greyed before the first rows") << 'k' << false << QStringList{};
+    QTest::newRow("Alt+S greyed before the first rows") << 's' << false << QStringList{};
 }
 
 // From a field, the focus staying there; Alt+B fills the table.
 void SeriesKeysTest::altLettersPressTheirButtons() {
     QFETCH(char, letter);
-    QFETCH(QString, button);
+    QFETCH(bool, withRows);
+    QFETCH(QStringList, pressed);
     SeriesForm form;
     QVERIFY(form.showActive());
+    if (withRows) form.pressBerechnen();
     form.edit("EHP")->setFocus();
     test::ClickCounter counter(form.window, buttons);
     QTest::keyClick(form.edit("EHP"), letter, Qt::AltModifier);
-    QTRY_COMPARE(counter.clicked(), QStringList{button});
+    QTRY_COMPARE(counter.clicked(), pressed);
+    QTest::qWait(pressed.isEmpty() ? 200 : 0);  // longer than an animated click would take
+    QCOMPARE(counter.clicked(), pressed);
     QCOMPARE(test::focusName(), QString("EHP"));
-    QCOMPARE(form.model().rowCount(), button == "BBerechnen" ? 11 : 0);
-    QCOMPARE(form.save.asked, button == "BSpeichern" ? 1 : 0);
+    QCOMPARE(form.model().rowCount(), withRows || pressed.contains("BBerechnen") ? 11 : 0);
+    QCOMPARE(form.save.asked, pressed.contains("BSpeichern") ? 1 : 0);
 }
 
 // Enter in an edit field or the drop-down presses Berechnen; on a button it
@@ -63,7 +70,7 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField_data() {
     QTest::newRow("Enter in von") << "EVon" << int(Qt::Key_Return) << berechnen;
     QTest::newRow("keypad Enter in bis") << "EBis" << int(Qt::Key_Enter) << berechnen;
     QTest::newRow("Enter in Schritt") << "ESchritt" << int(Qt::Key_Return) << berechnen;
-    QTest::newRow("Enter on Kopieren") << "BKopieren" << int(Qt::Key_Return) << QStringList{"BKopieren"};
+    QTest::newRow("Enter on Kopieren, with rows") << "BKopieren" << int(Qt::Key_Return) << QStringList{"BKopieren"};
     QTest::newRow("Enter on the check box") << "CBElementresistenz" << int(Qt::Key_Return) << QStringList{};
     QTest::newRow("Enter in the table") << "SGVerlauf" << int(Qt::Key_Return) << QStringList{};
     QTest::newRow("Esc in von") << "EVon" << int(Qt::Key_Escape) << QStringList{};
@@ -75,6 +82,8 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField() {
     QFETCH(QStringList, pressed);
     SeriesForm form;
     QVERIFY(form.showActive());
+    const bool withRows = focus == "BKopieren";  // greyed until there are rows
+    if (withRows) form.pressBerechnen();
     QWidget* target = form.find(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
     test::ClickCounter counter(form.window, buttons);
@@ -82,7 +91,7 @@ void SeriesKeysTest::enterRunsBerechnenFromAnyField() {
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QTest::qWait(200);  // longer than an animated click would take
     QCOMPARE(counter.clicked(), pressed);
-    QCOMPARE(form.model().rowCount(), pressed.contains("BBerechnen") ? 11 : 0);
+    QCOMPARE(form.model().rowCount(), withRows || pressed.contains("BBerechnen") ? 11 : 0);
     QCOMPARE(test::focusName(), focus);
     QVERIFY(form.record.errors.isEmpty() && form.record.notices.isEmpty());
 }

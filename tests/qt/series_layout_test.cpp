@@ -14,7 +14,8 @@
 #include "series_fixture.h"
 
 using test::SeriesForm;
-namespace description = form::series;
+namespace series = form::series;
+constexpr const form::WindowProperties& properties = form::seriesWindow.properties;
 
 namespace {
 
@@ -26,12 +27,12 @@ QRect placeOf(QWidget& control) {
     return qobject_cast<QLabel*>(&control) ? QRect(control.pos(), QSize()) : control.geometry();
 }
 
-QRect designedPlace(const description::Control& control, QSize client) {
-    const description::Regions regions = description::regions(client.width(), client.height());
+QRect designedPlace(const form::Control& control, QSize client) {
+    const series::Regions regions = series::regions(client.width(), client.height());
     switch (control.kind) {
-    case description::Kind::Table: return asRect(regions.table);
-    case description::Kind::Chart: return asRect(regions.chart);
-    case description::Kind::Label: return {control.left, control.top, 0, 0};
+    case form::Kind::Table: return asRect(regions.table);
+    case form::Kind::Chart: return asRect(regions.chart);
+    case form::Kind::Label: return {control.left, control.top, 0, 0};
     default: return {control.left, control.top, control.width, control.height};
     }
 }
@@ -42,20 +43,20 @@ QString kindOf(QWidget& control) {
     if (qobject_cast<QPushButton*>(&control)) return "button";
     if (qobject_cast<QCheckBox*>(&control)) return "check box";
     if (qobject_cast<QComboBox*>(&control)) return "drop-down";
-    if (qobject_cast<qt::SeriesTableView*>(&control)) return "table";
+    if (qobject_cast<qt::TableView*>(&control)) return "table";
     if (qobject_cast<qt::ChartView*>(&control)) return "chart";
     return "other";
 }
 
-QString expectedKind(description::Kind kind) {
+QString expectedKind(form::Kind kind) {
     switch (kind) {
-    case description::Kind::Label: return "label";
-    case description::Kind::Edit: return "edit";
-    case description::Kind::Button: return "button";
-    case description::Kind::CheckBox: return "check box";
-    case description::Kind::DropDown: return "drop-down";
-    case description::Kind::Table: return "table";
-    case description::Kind::Chart: return "chart";
+    case form::Kind::Label: return "label";
+    case form::Kind::Edit: return "edit";
+    case form::Kind::Button: return "button";
+    case form::Kind::CheckBox: return "check box";
+    case form::Kind::DropDown: return "drop-down";
+    case form::Kind::Table: return "table";
+    case form::Kind::Chart: return "chart";
     }
     return {};
 }
@@ -74,6 +75,7 @@ private slots:
     void tableAndChartTakeTheRoomWithoutOverlapping_data();
     void tableAndChartTakeTheRoomWithoutOverlapping();
     void startingTextsAndChoices();
+    void tabVisitsTheStopsInOrderAndWraps_data();
     void tabVisitsTheStopsInOrderAndWraps();
     void screenReadersNameEveryControl_data();
     void screenReadersNameEveryControl();
@@ -85,7 +87,7 @@ void SeriesLayoutTest::windowProperties() {
     QCOMPARE(w.objectName(), QString("Form2"));
     QCOMPARE(w.windowTitle(), QString("Werteverlauf"));
     QCOMPARE(w.size(), QSize(800, 620));
-    QCOMPARE(w.minimumSize(), QSize(description::window.minimumWidth, description::window.minimumHeight));
+    QCOMPARE(w.minimumSize(), QSize(properties.minimumWidth, properties.minimumHeight));
     QVERIFY2(w.maximumSize().width() > 3000 && w.maximumSize().height() > 3000, "the window can grow");
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.palette().color(QPalette::Window), QColor(166, 202, 240));
@@ -97,8 +99,8 @@ void SeriesLayoutTest::windowProperties() {
 void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt_data() {
     QTest::addColumn<QSize>("client");
     const QSize sizes[] = {
-        {description::window.minimumWidth, description::window.minimumHeight},
-        {description::window.clientWidth, description::window.clientHeight},
+        {properties.minimumWidth, properties.minimumHeight},
+        {properties.clientWidth, properties.clientHeight},
         {1500, 1000},
     };
     for (const QSize& size : sizes) {
@@ -112,7 +114,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
     QVERIFY(form.showActive());
     form.window.resize(client);
     QTRY_COMPARE(form.window.size(), client);
-    for (const description::Control& control : description::controls) {
+    for (const form::Control& control : form::seriesWindow.controls) {
         const auto found = form.window.findChildren<QWidget*>(QString::fromLatin1(control.name));
         QVERIFY2(found.size() == 1, control.name);
         QWidget& widget = *found.front();
@@ -132,7 +134,7 @@ void SeriesLayoutTest::everyControlWhereTheDescriptionPutsIt() {
 void SeriesLayoutTest::tableAndChartTakeTheRoomWithoutOverlapping_data() {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("client");
-    const QSize minimum(description::window.minimumWidth, description::window.minimumHeight);
+    const QSize minimum(properties.minimumWidth, properties.minimumHeight);
     QTest::newRow("smaller than the minimum") << QSize(300, 200) << minimum;
     QTest::newRow("the minimum") << minimum << minimum;
     QTest::newRow("wide and low") << QSize(1800, minimum.height()) << QSize(1800, minimum.height());
@@ -152,7 +154,7 @@ void SeriesLayoutTest::tableAndChartTakeTheRoomWithoutOverlapping() {
     QVERIFY(area.contains(table) && area.contains(chart));
     QVERIFY(table.bottom() < chart.top());
     QVERIFY(chart.height() > table.height());
-    QCOMPARE(area.bottom() - chart.bottom(), description::margin);
+    QCOMPARE(area.bottom() - chart.bottom(), series::margin);
     for (QWidget* fixed : form.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (fixed == &form.table() || fixed == &form.chart()) continue;
         QVERIFY2(!placeOf(*fixed).adjusted(0, 0, 1, 1).intersects(table), qPrintable(fixed->objectName()));
@@ -177,14 +179,27 @@ void SeriesLayoutTest::startingTextsAndChoices() {
     QCOMPARE(form.model().rowCount(), 0);
 }
 
+// Kopieren and Speichern are greyed until there are rows, and Tab passes
+// them by.
+void SeriesLayoutTest::tabVisitsTheStopsInOrderAndWraps_data() {
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList before = {"EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA",
+                                "CBElementresistenz", "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen"};
+    QTest::newRow("with rows") << true << before + QStringList{"BKopieren", "BSpeichern", "SGVerlauf", "EATK"};
+    QTest::newRow("before the first rows") << false << before + QStringList{"SGVerlauf", "EATK"};
+}
+
 void SeriesLayoutTest::tabVisitsTheStopsInOrderAndWraps() {
-    const QStringList stops = {
-        "EWaffe", "EElement", "EDex", "EHitrate", "EDEF", "EHP", "EAgi", "EEVA", "CBElementresistenz",
-        "DDFeld", "EVon", "EBis", "ESchritt", "BBerechnen", "BKopieren", "BSpeichern", "SGVerlauf", "EATK",
-    };
+    QFETCH(bool, withRows);
+    QFETCH(QStringList, stops);
     SeriesForm form;
     QVERIFY(form.showActive());
     QCOMPARE(test::focusName(), QString("EATK"));
+    if (withRows) {
+        form.pressBerechnen();  // the click takes the focus
+        form.edit("EATK")->setFocus();
+    }
     for (const QString& expected : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(test::focusName(), expected);

@@ -1,9 +1,6 @@
-#include "qt/series_table_view.h"
+#include "qt/table_view.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-
-#include "qt/series_model.h"
 
 namespace qt {
 namespace {
@@ -13,7 +10,7 @@ constexpr int measuredRows = 60;
 
 }  // namespace
 
-SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(new SeriesModel(this)) {
+TableView::TableView(QWidget* parent) : QTableView(parent), model_(new TableModel(this)) {
     setModel(model_);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -27,17 +24,9 @@ SeriesTableView::SeriesTableView(QWidget* parent) : QTableView(parent), model_(n
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void SeriesTableView::fitColumns() {
+void TableView::showTable(TableModel::Table table) {
+    model_->setTable(std::move(table));
     resizeColumnsToContents();
-}
-
-void SeriesTableView::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        emit copyRequested();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 }  // namespace qt

@@ -7,8 +7,8 @@
 
 namespace qt {
 
-// Writes the bytes to the path; a file that cannot be written fails with
-// rtl::Failure and its German text, any file of that name left as it was.
-void saveFile(const QString& path, std::string_view bytes);
+// Writes the bytes to the path; false when the file cannot be written, any
+// file of that name left as it was.
+bool saveFile(const QString& path, std::string_view bytes);
 
 }  // namespace qt

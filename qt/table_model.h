@@ -1,0 +1,41 @@
+#pragma once
+// A table of texts as a window's table shows it: the header row, then the
+// rows, each column's cells left- or right-aligned. Cells are made into the
+// toolkit's strings only when the view asks for them, so a thousand rows
+// fill at once.
+#include <string>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+namespace qt {
+
+class TableModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using Cells = std::vector<std::string>;  // UTF-8, one per column
+
+    struct Table {
+        Cells header;
+        std::vector<Cells> rows;        // as many cells as the header; may be none
+        std::vector<bool> rightAligned;  // per column
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Replaces what the table shows.
+    void setTable(Table table);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QVariant alignment(int column) const;
+
+    Table table_;
+};
+
+}  // namespace qt
