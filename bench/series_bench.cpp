@@ -55,7 +55,7 @@ BENCHMARK(BM_SeriesThousandRowsOfNoticesAndFailures)->Unit(benchmark::kMilliseco
 void BM_SeriesCsvThousandRows(benchmark::State& state) {
     const calc::Series series = calc::computeSeries(thousandRows(Field::EATK, "0", "124,875"));
     expectThousandRows(state, series);
-    for (auto _ : state) benchmark::DoNotOptimize(calc::seriesCsv(series, U',', calc::ByteOrderMark::with));
+    for (auto _ : state) benchmark::DoNotOptimize(calc::seriesCsv(series, calc::ByteOrderMark::with));
 }
 BENCHMARK(BM_SeriesCsvThousandRows)->Unit(benchmark::kMillisecond);
 

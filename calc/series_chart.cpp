@@ -22,7 +22,7 @@ form::chart::Plotted plottedOf(const Series& series, std::size_t index) {
 
 }  // namespace
 
-form::chart::Input seriesChartInput(const Series& series, rtl::Separator separator, double fontPixels) {
+form::chart::Input seriesChartInput(const Series& series, double fontPixels) {
     form::chart::Input input;
     input.x.reserve(series.rows.size());
     for (const SeriesRow& row : series.rows) input.x.push_back(row.variedValue);
@@ -37,7 +37,7 @@ form::chart::Input seriesChartInput(const Series& series, rtl::Separator separat
         }
     }
     input.xCaption = fieldCaption(series.varied);
-    input.separator = separator;
+    input.separator = series.separator;
     input.fontPixels = fontPixels;
     return input;
 }

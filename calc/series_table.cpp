@@ -11,9 +11,10 @@ namespace {
 
 // A label's caption, or its heading where the window's creation sets one.
 std::string_view labelCaption(const form::Control& label) {
-    const auto heading = std::find_if(form::headings.begin(), form::headings.end(),
+    const auto& headings = form::mainWindow.headings;
+    const auto heading = std::find_if(headings.begin(), headings.end(),
                                       [&](const form::Heading& h) { return std::string_view(h.label) == label.name; });
-    return heading != form::headings.end() ? heading->caption : label.caption;
+    return heading != headings.end() ? heading->caption : label.caption;
 }
 
 constexpr std::string_view lineEnd = "\r\n";
@@ -77,8 +78,8 @@ SeriesTableRow seriesCells(const SeriesRow& row) {
 
 std::string seriesTabText(const Series& series) { return joined(series, '\t', {}, appendTabCell); }
 
-std::string seriesCsv(const Series& series, rtl::Separator separator, ByteOrderMark mark) {
-    const char delimiter = csvDelimiter(separator);
+std::string seriesCsv(const Series& series, ByteOrderMark mark) {
+    const char delimiter = csvDelimiter(series.separator);
     return joined(series, delimiter, mark == ByteOrderMark::with ? "\xEF\xBB\xBF" : "",
                   [delimiter](std::string& out, std::string_view field) { appendCsvField(out, field, delimiter); });
 }

@@ -44,14 +44,10 @@ std::string seriesTabText(const Series& series);
 // separator is a comma and "," otherwise; a field holding the delimiter, a
 // double quote, CR or LF in double quotes, inner quotes doubled (RFC 4180);
 // every line ended by CR LF; with a UTF-8 byte-order mark first for a file
-// a spreadsheet opens, without it for standard output.
+// a spreadsheet opens, without it for standard output. The separator is the
+// one the series was computed with.
 enum class ByteOrderMark { with, without };
-std::string seriesCsv(const Series& series, rtl::Separator separator, ByteOrderMark mark);
-// The same with the separator the series was computed with: what a window
-// saves.
-inline std::string seriesCsv(const Series& series, ByteOrderMark mark) {
-    return seriesCsv(series, series.separator, mark);
-}
+std::string seriesCsv(const Series& series, ByteOrderMark mark);
 
 // What the error box says when the clipboard does not take the table.
 inline constexpr const char* clipboardFailure = "Die Tabelle konnte nicht in die Zwischenablage kopiert werden";

@@ -94,5 +94,3 @@ inline constexpr std::array<ClickHandler<Form>, 3> clicks = {{
 
 }  // namespace form
 
-#define FORM_MAIN_WINDOW_DESCRIBED
-#include "form/legacy_names.h"

@@ -161,5 +161,3 @@ static_assert(seriesWindow.properties.minimumWidth == stripRight() + margin);
 
 }  // namespace form::series
 
-#define FORM_SERIES_WINDOW_DESCRIBED
-#include "form/legacy_names.h"

@@ -178,7 +178,7 @@ int writeCsv(const QCommandLineParser& parser, const QString& program) {
     if (!problem) {
         const calc::Series series = calc::computeSeries(inputs);
         if (!series.refusal) {
-            const std::string csv = calc::seriesCsv(series, separator, calc::ByteOrderMark::without);
+            const std::string csv = calc::seriesCsv(series, calc::ByteOrderMark::without);
             std::fwrite(csv.data(), 1, csv.size(), stdout);
             return exitDone;
         }

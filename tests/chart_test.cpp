@@ -465,6 +465,7 @@ TEST(LayoutChart, WritesTickLabelsWithTheRegionalSeparator) {
 TEST(SeriesChartInput, PlotsEachRowsVariedValueAndTheTablesNumbers) {
     calc::Series series;
     series.varied = calc::Field::EDEF;
+    series.separator = U',';
     for (int i = 0; i < 3; ++i) {
         calc::SeriesRow& row = series.rows.emplace_back();
         row.variedValue = 10.0 * i;
@@ -473,7 +474,7 @@ TEST(SeriesChartInput, PlotsEachRowsVariedValueAndTheTablesNumbers) {
         }
     }
     series.rows[1].values[0].reset();  // "Unbesiegbar!" in Schläge
-    const Input input = calc::seriesChartInput(series, U',', 22);
+    const Input input = calc::seriesChartInput(series, 22);
     const auto columnOf = [](calc::Field field) {
         return static_cast<double>(std::find(calc::seriesColumns.begin(), calc::seriesColumns.end(), field) -
                                    calc::seriesColumns.begin());

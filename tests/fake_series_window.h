@@ -16,8 +16,8 @@ class FakeSeriesWindow : public calc::SeriesWindow {
 public:
     // The window as it opens: the description's starting texts.
     FakeSeriesWindow() {
-        for (const form::series::Control& control : form::series::controls) {
-            if (control.kind == form::series::Kind::Edit) fields[control.name] = control.caption;
+        for (const form::Control& control : form::seriesWindow.controls) {
+            if (control.kind == form::Kind::Edit) fields[control.name] = control.caption;
         }
     }
 

@@ -18,7 +18,7 @@ using calc::Field;
 using calc::SaveResult;
 using test::FakeSeriesWindow;
 
-constexpr double fontPixels = description::window.fontPixels;
+constexpr double fontPixels = form::seriesWindow.properties.fontPixels;
 
 // A window opened with Waffe varied from 0 to 1,5 in steps of 0,5 (four
 // rows), the separator a comma.

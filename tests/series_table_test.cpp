@@ -64,14 +64,14 @@ std::string delimited(std::string text, char delimiter) {
 }
 
 TEST(SeriesTable, CsvUnderDecimalCommaSeparatesBySemicolon) {
-    EXPECT_EQ(calc::seriesCsv(twoRows(U','), U',', calc::ByteOrderMark::with),
+    EXPECT_EQ(calc::seriesCsv(twoRows(U','), calc::ByteOrderMark::with),
               "\xEF\xBB\xBF" + delimited(header, ';') +
               "10,5;Unbesiegbar!;0;0;0;0;0;;\"" + noDamage + " / '1\"\"\t2\n' ist kein gültiger Gleitkommawert.\"\r\n"
               "40,5;9;62;124;62;74;50;;\"'1\"\"\t2\n' ist kein gültiger Gleitkommawert.\"\r\n");
 }
 
 TEST(SeriesTable, CsvUnderFullStopSeparatesByCommaAndQuotesFieldsWithOne) {
-    EXPECT_EQ(calc::seriesCsv(twoRows(U'.'), U'.', calc::ByteOrderMark::without),
+    EXPECT_EQ(calc::seriesCsv(twoRows(U'.'), calc::ByteOrderMark::without),
               delimited(header, ',') +
               "10.5,Unbesiegbar!,0,0,0,0,0,,\"" + noDamage + " / '1\"\"\t2\n' ist kein gültiger Gleitkommawert.\"\r\n"
               "40.5,9,62,124,62,74,50,,\"'1\"\"\t2\n' ist kein gültiger Gleitkommawert.\"\r\n");
@@ -96,7 +96,7 @@ TEST(SeriesTable, CsvQuotesOnlyWhereAFieldNeedsIt) {
         inputs.text(Field::EAgi) = c.agility;
         inputs.varied = Field::EATK;
         inputs.from = inputs.to = inputs.step = "1";
-        const std::string csv = calc::seriesCsv(calc::computeSeries(inputs), c.separator, calc::ByteOrderMark::without);
+        const std::string csv = calc::seriesCsv(calc::computeSeries(inputs), calc::ByteOrderMark::without);
         const char d = calc::csvDelimiter(c.separator);
         EXPECT_EQ(csv.substr(header.size()),
                   delimited("1||4|8|4|5|3||", d) + c.hintField + "\r\n") << c.agility;
