@@ -44,10 +44,10 @@ next               # DEF
 write 500; next    # HP
 write 40; next     # Tem (Agi)
 next; next         # Ausweichrate (EVA), the check box
-xdotool key Home Down Down Down Down Down; next   # Verändertes Feld: DEF
-write 0; next      # von
-write 400; next    # bis
-write 10           # Schritt
+xdotool key Home Down Down Down Down Down; next   # Variiertes Feld: DEF
+write 0; next      # Von
+write 400; next    # Bis
+write 10           # Schrittweite
 xdotool key Return
 sleep 2
 # The window with its frame.
