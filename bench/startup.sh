@@ -4,6 +4,8 @@
 # The main window is compared with the bare window, the series window
 # (--verlauf) with the bare window that also has a table view.
 # Targets: first paint within 1.25 x the bare window's, peak memory within 1.1 x.
+# The processor time until the first paint is shown beside them, without a
+# target: on a busy machine it varies less than the time on the clock.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (runs on a virtual X server when
 # there is no display)
 set -euo pipefail
@@ -39,13 +41,13 @@ comparisons=(
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
-# One start: prints "<name> <milliseconds to first paint> <peak kB>".
+# One start: prints "<name> <milliseconds to first paint> <peak kB> <processor ms>".
 measure() {
   local name=$1 started line
   started=$EPOCHREALTIME
   line=$(export LD_PRELOAD="$PWD/$probe"; start "$name" 2>/dev/null)
   awk -v name="$name" -v start="$started" \
-    '{ printf "%s %.3f %d\n", name, ($2 / 1e6 - start) * 1000, $4 }' <<<"$line"
+    '{ printf "%s %.3f %d %.3f\n", name, ($2 / 1e6 - start) * 1000, $4, $6 / 1000 }' <<<"$line"
 }
 
 # One comparison's table; false when outside the targets.
@@ -54,13 +56,14 @@ report() {  # PROGRAM BASELINE DESCRIPTION...
   shift 2
   awk -v what="$*" -v runs="$runs" -v a="$program" -v b="$baseline" \
     -v pp="$(median "$program" 2)" -v pb="$(median "$baseline" 2)" \
-    -v mp="$(median "$program" 3)" -v mb="$(median "$baseline" 3)" 'BEGIN {
+    -v mp="$(median "$program" 3)" -v mb="$(median "$baseline" 3)" \
+    -v cp="$(median "$program" 4)" -v cb="$(median "$baseline" 4)" 'BEGIN {
     printf "%s: medians of %d runs each\n", what, runs
-    printf "%-12s %18s %14s\n", "", "first paint (ms)", "peak (kB)"
-    printf "%-12s %18.1f %14d\n", a, pp, mp
-    printf "%-12s %18.1f %14d\n", b, pb, mb
+    printf "%-12s %18s %14s %16s\n", "", "first paint (ms)", "peak (kB)", "processor (ms)"
+    printf "%-12s %18.1f %14d %16.1f\n", a, pp, mp, cp
+    printf "%-12s %18.1f %14d %16.1f\n", b, pb, mb, cb
     tp = pp / pb; tm = mp / mb
-    printf "ratio        %18.3f %14.3f   (targets 1.25 and 1.10)\n", tp, tm
+    printf "ratio        %18.3f %14.3f %16.3f   (targets 1.25 and 1.10; none for the processor)\n", tp, tm, cp / cb
     ok = (tp <= 1.25 && tm <= 1.10)
     print ok ? "within targets\n" : "OUTSIDE TARGETS\n"
     exit !ok
