@@ -14,8 +14,12 @@ source bench/alternate_runs.sh
 build=${1:-build}
 runs=${2:-20}
 
+# The virtual X server keeps running between programs, as a desktop's does:
+# by default it resets whenever its last client leaves, and the next program
+# waits for that, twice for one that opens and closes a connection of its own
+# before the toolkit's (the program's check for a display).
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build" "$runs"
 fi
 
 probe="$build/bench/libfirst_paint_probe.so"
