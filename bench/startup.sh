@@ -76,9 +76,9 @@ report() {  # PROGRAM BASELINE DESCRIPTION...
 
 status=0
 for comparison in "${comparisons[@]}"; do
-  read -r program baseline _ <<<"$comparison"
+  read -r program baseline description <<<"$comparison"
   : >"$results"
   run_alternately "$runs" "$program" "$baseline"
-  report $comparison || status=1
+  report "$program" "$baseline" "$description" || status=1
 done
 exit $status
