@@ -49,13 +49,14 @@ trap 'rm -f "$results"' EXIT
 measure() {
   local name=$1 started line
   started=$EPOCHREALTIME
-  line=$(export LD_PRELOAD="$PWD/$probe"; start "$name" 2>/dev/null)
+  line=$(export LD_PRELOAD="$PWD/$probe"; start "$name" 2>/dev/null) ||
+    { echo "$name ended with status $? before its first paint" >&2; return 1; }
   awk -v name="$name" -v start="$started" \
     '{ printf "%s %.3f %d %.3f\n", name, ($2 / 1e6 - start) * 1000, $4, $6 / 1000 }' <<<"$line"
 }
 
 # One comparison's table; false when outside the targets.
-report() {  # PROGRAM BASELINE DESCRIPTION...
+report() {  # PROGRAM BASELINE DESCRIPTION
   local program=$1 baseline=$2
   shift 2
   awk -v what="$*" -v runs="$runs" -v a="$program" -v b="$baseline" \
