@@ -1,6 +1,7 @@
 // Loaded into a Qt program with LD_PRELOAD for the start-up measurement: when
 // the program's first window has been painted, prints the wall-clock time in
-// microseconds and the peak memory so far in kilobytes, then ends the program.
+// microseconds, the peak memory so far in kilobytes and the processor time
+// spent so far (user and system) in microseconds, then ends the program.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -17,9 +18,10 @@ void report() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_paint_us %lld peak_kb %ld\n",
+    const auto microseconds = [](const timeval& time) { return time.tv_sec * 1000000LL + time.tv_usec; };
+    std::printf("first_paint_us %lld peak_kb %ld cpu_us %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
-                usage.ru_maxrss);
+                usage.ru_maxrss, microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
     std::fflush(stdout);
     QCoreApplication::quit();
 }
