@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "form/series_file.h"
+#include "win32/system_library.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
@@ -90,7 +91,8 @@ std::optional<std::wstring> askSavePath(HWND owner) {
     dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    const auto showDialog = commonDialogs().function<decltype(GetSaveFileNameW)>("GetSaveFileNameW");
+    if (!showDialog(&dialog)) return std::nullopt;
     path.resize(path.find(L'\0'));
     return path;
 }
