@@ -15,9 +15,14 @@
 #include <string>
 
 #include "form/series_window.h"
+#include "form/text_rules.h"
 #include "rtl/failure.h"
 #include "started_program.h"
+#include "win32/Unit2.h"
+#include "win32/keys.h"
+#include "win32/save_file.h"
 #include "win32/system_library.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -112,6 +117,26 @@ TEST(LoadedLibrariesTest, aMissingLibraryOrFunctionIsAFailureWithTheUsersText) {
             EXPECT_EQ(failure.text(), c.text);
         }
     }
+}
+
+// The real save dialog's step, from a library the system does not have.
+class DialogsWithoutLibrary final : public test::RecordingDialogs {
+public:
+    using RecordingDialogs::RecordingDialogs;
+    std::optional<std::wstring> chooseSaveFile(HWND owner) override { return win32::askSavePath(owner, missing_); }
+
+private:
+    win32::SystemLibrary missing_{L"keineda.dll"};
+};
+
+TEST(LoadedLibrariesTest, aSaveDialogWhoseLibraryIsMissingEndsInTheErrorBox) {
+    test::DialogRecord record;
+    TForm2 window(std::make_unique<DialogsWithoutLibrary>(record));
+    win32::press(window.control("BBerechnen"));
+    ASSERT_TRUE(IsWindowEnabled(window.control("BSpeichern")));
+    win32::press(window.control("BSpeichern"));
+    EXPECT_EQ(record.errors, std::vector<std::string>{form::errorBoxText(win32::libraryMissingText(L"keineda.dll"))});
+    EXPECT_TRUE(IsWindow(window.handle()));
 }
 
 TEST(LoadedLibrariesTest, aLibraryIsLoadedOnceAndFromTheSystemFolderOnly) {
