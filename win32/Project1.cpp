@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+
 #include <cstdlib>
 #include <string_view>
 
