@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "win32/Unit1.h"
@@ -14,14 +14,13 @@
 namespace {
 
 // Whether the command line asks for the series window; other arguments are
-// left alone.
+// left alone. The arguments as the C run-time has split them, so that the
+// start needs no shell library.
 bool seriesWindowAsked() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    bool asked = false;
-    for (int i = 1; arguments && i < count; ++i) asked = asked || std::wstring_view(arguments[i]) == L"--verlauf";
-    LocalFree(arguments);
-    return asked;
+    for (int i = 1; __wargv && i < __argc; ++i) {
+        if (std::wstring_view(__wargv[i]) == L"--verlauf") return true;
+    }
+    return false;
 }
 
 template <typename Form>

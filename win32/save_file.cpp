@@ -2,8 +2,6 @@
 
 #include <commdlg.h>
 
-#include <filesystem>
-
 #include "form/series_file.h"
 #include "win32/wide_text.h"
 
@@ -42,11 +40,19 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return FlushFileBuffers(file) != 0;
 }
 
+// The folder part of `path` with its last separator, the current folder for
+// a bare name. Not std::filesystem: its path conversions bring the C++
+// library's locales into the program, more code than all the rest, which
+// every start of the program would read.
+std::wstring folderOf(const std::wstring& path) {
+    const std::size_t end = path.find_last_of(L"\\/:");
+    return end == std::wstring::npos ? L"." : path.substr(0, end + 1);
+}
+
 // A new file beside `path`: in the same folder, so that putting it in place
 // is a rename on the same volume.
 std::wstring temporaryBeside(const std::wstring& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = L".";
+    const std::wstring folder = folderOf(path);
     wchar_t name[MAX_PATH + 1] = {};
     if (!GetTempFileNameW(folder.c_str(), L"wv", 0, name)) return {};
     return name;
@@ -76,7 +82,7 @@ std::wstring fileFilter() {
     return filter + L'\0';
 }
 
-std::optional<std::wstring> askSavePath(HWND owner) {
+std::optional<std::wstring> askSavePath(HWND owner, SystemLibrary& library) {
     std::wstring path = widen(form::series::suggestedFileName);
     path.resize(32768, L'\0');
     const std::wstring filter = fileFilter();
@@ -90,7 +96,8 @@ std::optional<std::wstring> askSavePath(HWND owner) {
     dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    const auto showDialog = library.function<decltype(GetSaveFileNameW)>("GetSaveFileNameW");
+    if (!showDialog(&dialog)) return std::nullopt;
     path.resize(path.find(L'\0'));
     return path;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "win32/system_library.h"
+
 namespace win32 {
 
 // The save dialog's filter: pairs of description and pattern in Windows'
@@ -15,7 +17,8 @@ std::wstring fileFilter();
 
 // The system's save dialog with the series window's title, file types and
 // suggested name (form/series_file.h); it asks before overwriting a file.
-std::optional<std::wstring> askSavePath(HWND owner);
+// The dialog comes from `library`, loaded now if it is not yet.
+std::optional<std::wstring> askSavePath(HWND owner, SystemLibrary& library = commonDialogs());
 
 // Writes `bytes` to a new file beside `path`, then puts it in place of
 // `path` in one step. False when that failed: an existing file at `path` is

@@ -1,16 +1,33 @@
-// The start-up baseline on Windows: a bare window with one label, one edit field and one button, built like the
+// The start-up baselines on Windows: a bare window with one label, one edit field and one button, built like the
 // program's window (same size, font, colours and common controls, and the same control IDs) from the window's
-// description.
+// description. Built with BARE_LIST_VIEW it is the series window's yardstick instead: that window's size and
+// style, and a report-view list view where the series window has its table.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "form/layout.h"
+#include "form/series_window.h"
 #include "win32/controls.h"
 
 namespace {
 
-constexpr const form::WindowProperties& designed = form::mainWindow.properties;
+struct Yardstick {
+    const form::Window& window;
+    DWORD commonControls;  // the classes registered, as the program's window does
+    DWORD style;
+    bool listView;
+};
+
+#ifdef BARE_LIST_VIEW
+constexpr Yardstick yardstick{form::seriesWindow, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES, WS_OVERLAPPEDWINDOW,
+                              true};
+#else
+constexpr Yardstick yardstick{form::mainWindow, ICC_STANDARD_CLASSES,
+                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false};
+#endif
+
+constexpr const form::WindowProperties& designed = yardstick.window.properties;
 
 constexpr COLORREF background = RGB(designed.background.red, designed.background.green,
                                     designed.background.blue);
@@ -44,16 +61,16 @@ HWND makeWindow(HINSTANCE instance) {
     windowClass.hbrBackground = backgroundBrush;
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassExW(&windowClass);
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;  // fixed size
     RECT frame{0, 0, designed.clientWidth, designed.clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, L"BareWindow", L"Bare window", style, designed.position->x, designed.position->y,
+    AdjustWindowRectEx(&frame, yardstick.style, FALSE, 0);
+    const form::Point place = designed.position.value_or(form::Point{CW_USEDEFAULT, CW_USEDEFAULT});
+    return CreateWindowExW(0, L"BareWindow", L"Bare window", yardstick.style, place.x, place.y,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
 }
 
 HWND addControl(HWND window, HFONT font, const wchar_t* windowClass, const form::Control& c, DWORD style,
                 DWORD extendedStyle) {
-    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(form::mainWindow, c.name)));
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::controlId(yardstick.window, c.name)));
     HWND control = CreateWindowExW(extendedStyle, windowClass, WideText(c.caption).text,
                                    WS_CHILD | WS_VISIBLE | style, c.left, c.top, c.width, c.height, window, id,
                                    nullptr, nullptr);
@@ -61,24 +78,42 @@ HWND addControl(HWND window, HFONT font, const wchar_t* windowClass, const form:
     return control;
 }
 
+// The list view in the table's place, with one column.
+void addListView(HWND window, HFONT font) {
+    form::Control table = form::control(yardstick.window, "SGVerlauf");
+    const form::Rect place = form::series::regions(designed.clientWidth, designed.clientHeight).table;
+    table.left = place.left;
+    table.top = place.top;
+    table.width = place.width;
+    table.height = place.height;
+    HWND list = addControl(window, font, WC_LISTVIEWW, table, WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA,
+                           WS_EX_CLIENTEDGE);
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 100;
+    column.pszText = const_cast<wchar_t*>(L"Wert");
+    ListView_InsertColumn(list, 0, &column);
+}
+
 // Gives the field, which takes the focus as the program's first field does.
 HWND addControls(HWND window) {
     HFONT font = CreateFontW(-designed.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                              WideText(designed.fontFamily).text);
-    static constexpr const form::Control& label = form::control(form::mainWindow, "LATK");
-    static constexpr const form::Control& field = form::control(form::mainWindow, "EATK");
-    static constexpr const form::Control& button = form::control(form::mainWindow, "Button2");
+    static constexpr const form::Control& label = form::control(yardstick.window, "LATK");
+    static constexpr const form::Control& field = form::control(yardstick.window, "EATK");
+    static constexpr const form::Control& button = form::control(yardstick.window, yardstick.listView ? "BBerechnen" : "Button2");
     addControl(window, font, L"STATIC", label, SS_LEFT, 0);
     HWND edit = addControl(window, font, L"EDIT", field, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     addControl(window, font, L"BUTTON", button, WS_TABSTOP | BS_PUSHBUTTON, 0);
+    if (yardstick.listView) addListView(window, font);
     return edit;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), yardstick.commonControls};
     InitCommonControlsEx(&commonControls);  // the controls in version 6, as the manifest asks
     backgroundBrush = CreateSolidBrush(background);
     HWND window = makeWindow(instance);

@@ -64,9 +64,10 @@ inline bool isPainted(HWND window) {
     return !pending;
 }
 
-// Starts the program; false when the system cannot.
-inline bool startProgram(const wchar_t* path, PROCESS_INFORMATION& process) {
+// Starts the program with its arguments (none, or as one command-line text); false when the system cannot.
+inline bool startProgram(const wchar_t* path, PROCESS_INFORMATION& process, const wchar_t* arguments = L"") {
     std::wstring commandLine = L"\"" + std::wstring(path) + L"\"";
+    if (*arguments) commandLine += L" " + std::wstring(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -1,6 +1,6 @@
-// Starts a Windows program, times it from the process start to its first painted window (as program_window.h
-// defines it) and reads its peak memory until then; prints "<name> <milliseconds> <peak working set kB> <peak
-// private kB>", then closes the program.
+// Starts a Windows program (with the arguments given after its path), times it from the process start to its
+// first painted window (as program_window.h defines it) and reads its peak memory until then; prints "<name>
+// <milliseconds> <peak working set kB> <peak private kB>", then closes the program.
 #include <windows.h>
 
 #include <psapi.h>
@@ -29,16 +29,17 @@ void reportNoWindow(HANDLE process, const wchar_t* path) {
 }  // namespace
 
 int wmain(int argumentCount, wchar_t** arguments) {
-    if (argumentCount != 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM.exe\n");
+    if (argumentCount != 2 && argumentCount != 3) {
+        std::fprintf(stderr, "usage: startup_probe PROGRAM.exe [ARGUMENTS]\n");
         return 2;
     }
     const wchar_t* path = arguments[1];
+    const wchar_t* programArguments = argumentCount == 3 ? arguments[2] : L"";
     visibleTopLevelWindow(0);  // loads this process's own window system first, so that it is not timed
 
     PROCESS_INFORMATION process{};
     const long long start = ticks();
-    if (!startProgram(path, process)) {
+    if (!startProgram(path, process, programArguments)) {
         std::fprintf(stderr, "cannot start %ls (error %lu)\n", path, GetLastError());
         return 2;
     }
