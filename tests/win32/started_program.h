@@ -41,8 +41,9 @@ public:
     DWORD id() const { return process_.dwProcessId; }
 
     // Its main window (its first visible top-level one), once it is on the
-    // screen; closing it ends the program.
-    HWND waitForWindow(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    // screen; closing it ends the program. Under Wine on a busy two-core
+    // machine a start from a shortcut took longer than 20 s once.
+    HWND waitForWindow(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
         waitUntil([&] { return (window_ = topLevel(nullptr)) != nullptr; }, limit);
         return window_;
     }
