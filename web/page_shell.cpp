@@ -24,21 +24,21 @@
 namespace {
 
 // A page of the site: its window, what the page adds to the window's
-// description (none: nothing), its file, the id of the links to it and its
-// program's module (web/CMakeLists.txt links one for each page).
+// description (none: nothing), its file and the id of the links to it. Its
+// program's module has the file's name with .wasm (web/CMakeLists.txt links
+// one for each page).
 struct SitePage {
     std::string_view name;  // page_shell's argument for it
     std::string_view file;
     std::string_view linkId;
-    std::string_view module;
     const form::Window& window;
     web::PageContent (*content)();
 };
 
 // The main page first; it links to each other page, each links back to it.
 const std::array<SitePage, 2> sitePages = {{
-    {"main", "Project1.html", "Schadensberechnung", "Project1.wasm", form::mainWindow, nullptr},
-    {"series", "Verlauf.html", "Verlauf", "Verlauf.wasm", form::seriesWindow, web::seriesPageContent},
+    {"main", "Project1.html", "Schadensberechnung", form::mainWindow, nullptr},
+    {"series", "Verlauf.html", "Verlauf", form::seriesWindow, web::seriesPageContent},
 }};
 const SitePage& mainPage = sitePages.front();
 
@@ -47,7 +47,8 @@ const SitePage& mainPage = sitePages.front();
 // after the window's elements (web/inline_script.cmake then writes it into
 // the page).
 std::string preload(const SitePage& page) {
-    return "<link rel=\"preload\"" + web::attribute("href", page.module) +
+    const std::string module = std::string(page.file.substr(0, page.file.rfind('.'))) + ".wasm";
+    return "<link rel=\"preload\"" + web::attribute("href", module) +
            " as=\"fetch\" type=\"application/wasm\" crossorigin>";
 }
 constexpr std::string_view script = "{{{ SCRIPT }}}";
