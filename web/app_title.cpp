@@ -16,8 +16,8 @@ std::u16string lowered(std::u16string_view text) {
 }  // namespace
 
 // An address without a file name, the site's folder, shows the main page
-// under the file name the site gives it; a page that runs the main page's
-// program takes that name beside it.
+// under the file name the site gives it; another window's page, whose boxes
+// are titled as the main window's, takes that name beside it.
 std::u16string applicationTitle(TitledBy page) {
     std::u16string path =
         val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::u16string>();

@@ -6,7 +6,8 @@
 namespace web {
 
 // Which page's file name the title comes from: the page's own, or that of the
-// main page, whose program a page of the site runs (the series page).
+// main page beside it, whose window's title the boxes of another window's
+// page (the series page) take.
 enum class TitledBy { ownPage, mainPage };
 
 std::u16string applicationTitle(TitledBy page = TitledBy::ownPage);

@@ -3,17 +3,12 @@
 // the site's shared parts inside, so that the page is drawn and ready for
 // input from its first response: the head (HEAD: meta, manifest, icons), the
 // style sheet (STYLE) with the font faces, and the start script (START):
-//   page_shell TEMPLATE HEAD STYLE START page   the main page, its program's
-//                                               script left for the linker
-//   page_shell TEMPLATE HEAD STYLE START bare   the same document without a
-//                                               script, the page's start-up's
-//                                               reference
-//   page_shell TEMPLATE HEAD STYLE START PAGE OWN_STYLE LOADER
-//                                               another window's page (PAGE
-//                                               names it in `windowPages`),
-//                                               its own style after the
-//                                               shared one and the loader of
-//                                               the main page's program
+//   page_shell TEMPLATE HEAD STYLE START PAGE page [OWN_STYLE]
+//       the page named PAGE in `sitePages`, its own style (if it has one)
+//       after the shared one, its program's script left for the linker;
+//   page_shell TEMPLATE HEAD STYLE START PAGE bare [OWN_STYLE]
+//       the same document without a script, the page's start-up's reference.
+// Each page has a module of its own, with only its window's code.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -29,32 +24,34 @@
 namespace {
 
 // A page of the site: its window, what the page adds to the window's
-// description (none: nothing), its file and the id of the links to it.
+// description (none: nothing), its file and the id of the links to it. Its
+// program's module has the file's name with .wasm (web/CMakeLists.txt links
+// one for each page).
 struct SitePage {
-    std::string_view mode;  // page_shell's argument for it
+    std::string_view name;  // page_shell's argument for it
     std::string_view file;
     std::string_view linkId;
     const form::Window& window;
     web::PageContent (*content)();
 };
 
-const SitePage mainPage{"page", "Project1.html", "Schadensberechnung", form::mainWindow, nullptr};
-
-// The other windows' pages, which run the main page's program; the main page
-// links to each, each links back to the main page.
-const std::array<SitePage, 1> windowPages = {{
+// The main page first; it links to each other page, each links back to it.
+const std::array<SitePage, 2> sitePages = {{
+    {"main", "Project1.html", "Schadensberechnung", form::mainWindow, nullptr},
     {"series", "Verlauf.html", "Verlauf", form::seriesWindow, web::seriesPageContent},
 }};
+const SitePage& mainPage = sitePages.front();
 
-// The WebAssembly module is requested with the page, not once the script has
-// run; the linker puts its script where {{{ SCRIPT }}} stands, after the
-// window's elements (web/inline_script.cmake then writes it into the page).
-// Another window's page requests the main page too, whose script it runs.
-constexpr std::string_view preload =
-    "<link rel=\"preload\" href=\"Project1.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>";
+// The page's WebAssembly module is requested with the page, not once the
+// script has run; the linker puts its script where {{{ SCRIPT }}} stands,
+// after the window's elements (web/inline_script.cmake then writes it into
+// the page).
+std::string preload(const SitePage& page) {
+    const std::string module = std::string(page.file.substr(0, page.file.rfind('.'))) + ".wasm";
+    return "<link rel=\"preload\"" + web::attribute("href", module) +
+           " as=\"fetch\" type=\"application/wasm\" crossorigin>";
+}
 constexpr std::string_view script = "{{{ SCRIPT }}}";
-const std::string windowPagePreload = std::string(preload) + "\n<link rel=\"preload\" href=\"" +
-                                      std::string(mainPage.file) + "\" as=\"fetch\" crossorigin>";
 
 void replace(std::string& text, std::string_view mark, std::string_view by) {
     const std::size_t at = text.find(mark);
@@ -79,7 +76,9 @@ std::string linkTo(const SitePage& page) {
 std::string pageLinks(const SitePage& from) {
     std::string links;
     if (&from == &mainPage) {
-        for (const SitePage& page : windowPages) links += linkTo(page);
+        for (const SitePage& page : sitePages) {
+            if (&page != &mainPage) links += linkTo(page);
+        }
     } else {
         links = linkTo(mainPage);
     }
@@ -110,9 +109,9 @@ std::string pageDocument(std::string page, const SitePage& site, const Parts& pa
     return page;
 }
 
-const SitePage* windowPage(std::string_view mode) {
-    for (const SitePage& page : windowPages) {
-        if (page.mode == mode) return &page;
+const SitePage* sitePage(std::string_view name) {
+    for (const SitePage& page : sitePages) {
+        if (page.name == name) return &page;
     }
     return nullptr;
 }
@@ -120,31 +119,27 @@ const SitePage* windowPage(std::string_view mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc > 5 ? argv[5] : "";
-    const SitePage* other = windowPage(mode);
-    if (!(argc == 6 && (mode == "page" || mode == "bare")) && !(argc == 8 && other)) {
-        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START page|bare, "
-                             "or TEMPLATE HEAD STYLE START PAGE OWN_STYLE LOADER\n");
+    const SitePage* site = argc > 5 ? sitePage(argv[5]) : nullptr;
+    const std::string_view mode = argc > 6 ? argv[6] : "";
+    if (!site || (mode != "page" && mode != "bare") || argc > 8) {
+        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START PAGE page|bare [OWN_STYLE]\n");
         return 2;
     }
     const std::string page = contents(argv[1]);
     Parts parts{contents(argv[2]), contents(argv[3]), contents(argv[4]), "", ""};
     if (page.empty() || parts.head.empty() || parts.style.empty() || parts.start.empty()) return 1;
-    std::string document;
-    if (other) {
-        const std::string ownStyle = contents(argv[6]), loader = contents(argv[7]);
-        if (ownStyle.empty() || loader.empty()) return 1;
+    if (argc == 8) {
+        const std::string ownStyle = contents(argv[7]);
+        if (ownStyle.empty()) return 1;
         parts.style += ownStyle;
-        parts.preload = windowPagePreload;
-        parts.script = "<script>\n" + loader + "</script>";
-        document = pageDocument(page, *other, parts, true);
-    } else if (mode == "bare") {
-        parts.start.clear();
-        document = pageDocument(page, mainPage, parts, false);
-    } else {
-        parts.preload = preload;
-        parts.script = script;
-        document = pageDocument(page, mainPage, parts, true);
     }
+    const bool bare = mode == "bare";
+    if (bare) {
+        parts.start.clear();
+    } else {
+        parts.preload = preload(*site);
+        parts.script = script;
+    }
+    const std::string document = pageDocument(page, *site, parts, !bare);
     std::fwrite(document.data(), 1, document.size(), stdout);
 }

@@ -1,6 +1,5 @@
-// A program that cannot be had says so: when the module cannot be fetched or
-// compiled, or the series page cannot fetch the main page whose program it
-// runs, each page tells it in German in an alert that screen readers read
+// A program that cannot be had says so: when a page's own module cannot be
+// fetched or compiled, each page tells it in German in an alert that screen readers read
 // out at once, outside the window, and the window stops showing that it is
 // loading, its controls greyed; when nothing fails, no such message.
 import assert from 'node:assert/strict';
@@ -21,10 +20,9 @@ const failures = {
 const cases = [
   { page: 'Project1.html', failing: 'Project1.wasm', how: 'network' },
   { page: 'Project1.html', failing: 'Project1.wasm', how: 'broken' },
-  { page: 'Verlauf.html', failing: 'Project1.wasm', how: 'missing' },
-  { page: 'Verlauf.html', failing: 'Project1.wasm', how: 'broken' },
-  { page: 'Verlauf.html', failing: 'Project1.html', how: 'network' },
-  { page: 'Verlauf.html', failing: 'Project1.html', how: 'missing' },
+  { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'network' },
+  { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'missing' },
+  { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'broken' },
   { page: 'Project1.html', failing: null },
   { page: 'Verlauf.html', failing: null },
 ];

@@ -1,8 +1,8 @@
 // The series page is reachable from the main page by a link outside its
 // panel and from the installed app's shortcuts, and leads back by a link
 // outside its window; once the site has been opened both work without the
-// network: the service worker serves them, and the main page's program the
-// series page runs.
+// network: the service worker serves them with each page's own module, the
+// series page's fetched only by the worker on the first visit.
 import assert from 'node:assert/strict';
 import { after, it } from 'node:test';
 
