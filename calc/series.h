@@ -11,21 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/matchup.h"
 #include "calc/series_columns.h"
 #include "calc/window.h"
 #include "rtl/decimal_separator.h"
 
 namespace calc {
-
-// The nine input fields, in the main window's tab order; any of them can be
-// varied.
-inline constexpr std::array<Field, 9> inputFields = {
-    Field::EATK, Field::EWaffe, Field::EElement, Field::EDex, Field::EHitrate,
-    Field::EDEF, Field::EHP, Field::EAgi, Field::EEVA,
-};
-
-// The result columns' fields, in table order (see seriesColumnTable).
-inline constexpr std::array<Field, seriesColumnTable.size()> seriesColumns = fieldsOf(seriesColumnTable);
 
 // A series has at most this many rows, and its values at most this many
 // significant digits (the notices name both numbers).
@@ -45,10 +36,6 @@ struct SeriesRefusal {
 
 // The series window's notice for a refusal.
 std::string seriesNotice(const SeriesRefusal& refusal);
-
-// Joins the notice or failure texts of the two calculations in one row's
-// Hinweis (damage first).
-inline constexpr std::string_view hintJoint = " / ";
 
 // What the series window holds when "Berechnen" is pressed. Texts are UTF-8,
 // exactly as typed.

@@ -5,7 +5,8 @@
 // the front-ends make in such a description. Positions and sizes are in
 // pixels at the design resolution, relative to the client area; texts are
 // UTF-8. Each window's description is a constant of this type (form/layout.h
-// for the main window, form/series_window.h for "Werteverlauf").
+// for the main window, form/series_window.h for "Werteverlauf",
+// form/battle_window.h for "Kampftabelle").
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -88,6 +89,7 @@ struct Window {
     std::span<const Footnote> footnotes;
     const char* enterButton;         // the button Enter in any of its fields presses; null for none
     std::optional<CopyKey> copyKey;  // none: Ctrl+C only copies a field's selection
+    std::optional<CopyKey> pasteKey = std::nullopt;  // Ctrl+V in `control` presses `button`; none: only a field's paste
 };
 
 // Reached only for a name the window lacks: a compile error where the lookup
@@ -196,6 +198,12 @@ constexpr const Control* enterButton(const Window& window) {
 constexpr const Control* copyButton(const Window& window, const Control& focused) {
     if (!window.copyKey || std::string_view(window.copyKey->control) != focused.name) return nullptr;
     return &control(window, window.copyKey->button);
+}
+
+// The button Ctrl+V in `focused` presses, if any.
+constexpr const Control* pasteButton(const Window& window, const Control& focused) {
+    if (!window.pasteKey || std::string_view(window.pasteKey->control) != focused.name) return nullptr;
+    return &control(window, window.pasteKey->button);
 }
 
 }  // namespace form
