@@ -46,7 +46,8 @@ public:
     void BSpeichernClick();  // Speichern …: the rows as shown
 
 private:
-    void compute(std::string input);
+    enum class Sort { kept, fresh };
+    void compute(std::string input, Sort sort);
     void show();
     bool enabled(std::string_view button) const;
     Matchup defaults() const;
