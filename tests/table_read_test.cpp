@@ -210,4 +210,123 @@ TEST(TableRead, NoticeSaysWhatIsWrongAndWhatToChange) {
     for (const auto& [refused, notice] : notices) EXPECT_EQ(calc::tableNotice(refused), notice);
 }
 
+// ---- The same reading piece by piece ----
+
+void take(calc::ReadResult& result, calc::TableParser& parser) {
+    result.refusal = parser.refusal();
+    if (result.refusal) return;
+    result.table.delimiter = parser.delimiter();
+    result.table.header = parser.records().front().cells;
+    for (std::size_t r = 1; r < parser.records().size(); ++r) {
+        result.table.rows.push_back(parser.records()[r].cells);
+        result.table.lines.push_back(parser.records()[r].line);
+    }
+}
+
+// The encoding probed, the bytes decoded and the text parsed `piece` bytes at
+// a time.
+calc::ReadResult readInPieces(std::string_view bytes, std::size_t piece) {
+    calc::EncodingProbe probe;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) probe.feed(bytes.substr(at, piece));
+    calc::TextDecoder decoder(probe.encoding());
+    calc::TableParser parser;
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        text.clear();
+        decoder.decode(bytes.substr(at, piece), text);
+        parser.feed(text);
+    }
+    text.clear();
+    decoder.finish(text);
+    parser.feed(text);
+    parser.finish();
+    calc::ReadResult result;
+    take(result, parser);
+    return result;
+}
+
+// The command line's two passes over a stream of the bytes.
+calc::ReadResult readAsStream(const std::string& bytes) {
+    std::istringstream first(bytes);
+    const calc::TableCheck check = calc::checkTable(first);
+    EXPECT_EQ(check.encoding, calc::detectEncoding(bytes));
+    calc::ReadResult result;
+    result.refusal = check.refusal;
+    if (check.refusal) return result;
+    std::istringstream second(bytes);
+    calc::TableStream stream(second, check.encoding);
+    result.table.delimiter = stream.delimiter();
+    result.table.header = stream.header();
+    calc::TableRecord record;
+    while (stream.next(record)) {
+        result.table.rows.push_back(std::move(record.cells));
+        result.table.lines.push_back(record.line);
+    }
+    EXPECT_FALSE(stream.refusal());
+    EXPECT_EQ(check.rows, result.table.rows.size());
+    return result;
+}
+
+void expectSame(const calc::ReadResult& got, const calc::ReadResult& expected, const std::string& name) {
+    EXPECT_EQ(got.refusal, expected.refusal) << name;
+    EXPECT_EQ(got.table.delimiter, expected.table.delimiter) << name;
+    EXPECT_EQ(got.table.header, expected.table.header) << name;
+    EXPECT_EQ(got.table.rows, expected.table.rows) << name;
+    EXPECT_EQ(got.table.lines, expected.table.lines) << name;
+}
+
+// A table of many rows in each encoding, its characters (quoted line breaks,
+// umlauts, the euro sign, a character of four UTF-8 bytes) across the
+// boundaries of the stream's pieces.
+struct Piece {
+    const char* utf8;
+    const char* windows1252;
+    std::u16string_view utf16;
+};
+constexpr Piece rowPieces[] = {
+    {"Zeile ", "Zeile ", u"Zeile "}, {";\"ä\r\nÖ\"\"\";", ";\"\xE4\r\n\xD6\"\"\";", u";\"ä\r\nÖ\"\"\";"},
+    {"€ß\xF0\x9F\x98\x80", "\x80\xDF\x9F", u"€ß\U0001F600"}, {"\r\n\n", "\r\n\n", u"\r\n\n"},
+};
+
+std::vector<std::pair<std::string, std::string>> longTables() {
+    std::string utf8 = "Name;Wert\r\n", windows1252 = utf8;
+    std::u16string wide = u"\uFEFFName;Wert\r\n";
+    for (int row = 0; row < 5000; ++row) {
+        for (const Piece& piece : rowPieces) {
+            utf8 += piece.utf8;
+            windows1252 += piece.windows1252;
+            wide += piece.utf16;
+        }
+    }
+    return {{"long UTF-8", utf8},
+            {"long UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+            {"long Windows-1252", windows1252},
+            {"long UTF-16 LE", utf16(wide, true)},
+            {"long UTF-16 BE", utf16(wide, false)},
+            {"long, quote left open", utf8 + "\"x"}};
+}
+
+TEST(TableStream, ReadsExactlyAsTheWholeInputIsRead) {
+    std::vector<std::pair<std::string, std::string>> inputs = longTables();
+    for (const ParseCase& c : parseCases) inputs.emplace_back(c.name, c.input);
+    for (const EncodingCase& c : encodingCases) inputs.emplace_back(c.name, c.bytes);
+    for (const RefusalCase& c : refusalCases) inputs.emplace_back(c.name, c.input);
+    for (const auto& [name, bytes] : inputs) {
+        const calc::ReadResult whole = calc::readTable(bytes, noLimit);
+        expectSame(readAsStream(bytes), whole, name + ", as a stream");
+        const bool huge = bytes.size() > calc::maxLineBytes;
+        for (std::size_t piece : {1, 2, 3, 5, 4093}) {
+            if (huge && piece < 4093) continue;
+            expectSame(readInPieces(bytes, piece), whole, name + " in pieces of " + std::to_string(piece));
+        }
+    }
+}
+
+TEST(TableStream, FirstPassCountsRowsAndFindsNoTooManyRows) {
+    std::istringstream input("a\n1\n\n2\n3");
+    const calc::TableCheck check = calc::checkTable(input);
+    EXPECT_FALSE(check.refusal);
+    EXPECT_EQ(check.rows, 3u);
+}
+
 }  // namespace
