@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ const TableCase tableCases[] = {
      defaultsWith({}, true), U',',
      {{0, {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}}},
 };
+
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 class BattleRows : public testing::TestWithParam<TableCase> {};
 
