@@ -141,6 +141,55 @@ TEST_P(BattleRows, EveryRowIsWhatThePressesShow) {
 INSTANTIATE_TEST_SUITE_P(Cases, BattleRows, testing::ValuesIn(tableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A whole table, from its text ----
+
+struct WholeCase {
+    const char* name;
+    std::string bytes;
+    rtl::Separator separator;
+    std::optional<calc::TableRefusal::Kind> refusal;
+    Cells header;  // when not refused
+    std::vector<Cells> rows;
+};
+
+const WholeCase wholeCases[] = {
+    {"SemicolonsUnderAComma", "Name;ATK;DEF;HP;TEM (Dex);Tem (Agi)\r\nOrk;120;100;500;50;50\r\n\r\n\"Wolf; alt\";80;;;1;\r\n",
+     U',', std::nullopt, {"Name", "ATK", "DEF", "HP", "TEM (Dex)", "Tem (Agi)"},
+     {{"Ork", "120", "100", "500", "50", "50"}, {"Wolf; alt", "80", "", "", "1", ""}}},
+    {"TabsUnderAFullStop", "atk\tdex\tagi\tNotiz\n0.75\t4\t1\t=1\n1.5\t4\n", U'.', std::nullopt,
+     {"atk", "dex", "agi", "Notiz"}, {{"0.75", "4", "1", "=1"}, {"1.5", "4"}}},
+    {"NoField", "Name,Stufe\nOrk,3\n", U'.', calc::TableRefusal::Kind::noField, {}, {}},
+    {"FieldTwice", "DEF;def\n1;2\n", U',', calc::TableRefusal::Kind::fieldTwice, {}, {}},
+    {"Empty", "", U',', calc::TableRefusal::Kind::noHeader, {}, {}},
+    {"TooManyRows", "HP\n1\n2\n3\n", U',', calc::TableRefusal::Kind::tooManyRows, {}, {}},
+};
+
+TEST(BattleTableText, ReadThenEachRowComputedOrRefusedWithTheNotice) {
+    const calc::Matchup defaults = defaultsWith({{Field::EWaffe, "30"}});
+    for (const WholeCase& c : wholeCases) {
+        SCOPED_TRACE(c.name);
+        const calc::BattleTable table = calc::computeBattleTable(c.bytes, defaults, c.separator, 2);
+        EXPECT_EQ(table.separator, c.separator);
+        if (c.refusal) {
+            ASSERT_TRUE(table.refusal);
+            EXPECT_EQ(table.refusal->kind, *c.refusal);
+            EXPECT_EQ(table.notice, calc::tableNotice(*table.refusal));
+            EXPECT_TRUE(table.rows.empty());
+            continue;
+        }
+        EXPECT_FALSE(table.refusal);
+        EXPECT_FALSE(table.notice);
+        EXPECT_EQ(table.header, c.header);
+        const calc::BattleTable expected = computed(c.header, c.rows, defaults, c.separator);
+        ASSERT_EQ(table.rows.size(), expected.rows.size());
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            EXPECT_EQ(table.rows[r].cells, expected.rows[r].cells);
+            EXPECT_EQ(table.rows[r].texts, expected.rows[r].texts);
+            EXPECT_EQ(table.rows[r].hint, expected.rows[r].hint);
+        }
+    }
+}
+
 // ---- What a column is ----
 
 struct RoleCase {
