@@ -13,26 +13,16 @@ namespace {
 
 // ---- Cell texts ----
 
-constexpr std::string_view noBreakSpace = "\xC2\xA0";
+// What a cell may have around it that does not count: ASCII blanks, tabs and
+// no-break spaces (UTF-8).
+constexpr std::string_view blanks[] = {" ", "\t", "\xC2\xA0"};
 
-// The cell without ASCII blanks, tabs and no-break spaces around it.
 std::string_view trimmed(std::string_view cell) {
-    for (;;) {
-        if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) {
-            cell.remove_prefix(1);
-        } else if (cell.starts_with(noBreakSpace)) {
-            cell.remove_prefix(noBreakSpace.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) {
-            cell.remove_suffix(1);
-        } else if (cell.ends_with(noBreakSpace)) {
-            cell.remove_suffix(noBreakSpace.size());
-        } else {
-            break;
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view blank : blanks) {
+            for (; cell.starts_with(blank); cut = true) cell.remove_prefix(blank.size());
+            for (; cell.ends_with(blank); cut = true) cell.remove_suffix(blank.size());
         }
     }
     return cell;

@@ -86,12 +86,14 @@ const TableCase tableCases[] = {
     {"CommandLineNamesAnyCaseWithAFullStop", {"def", "Stufe", " WAFFE ", "Dex", "agi\t", "atk", "Notiz"},
      {{"", "3", "1.5", "4", "1", "0.75", "=Summe"},
       {"  ", "7", "1.5", "4", "1", "0.75", ""},
+      {"\t\xC2\xA0", "8", "1.5", "4", "1", "0.75", ""},
       {"300", "12", "30", "50", "50", "120", "stark"},
       {"1.5E3", "1", "0,5", "4", "1", "1", ""}},
      calc::startingMatchup(), U'.',
      {{0, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
       {1, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
-      {3, {}, "'0,5' ist kein gültiger Gleitkommawert."}}},
+      {2, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
+      {4, {}, "'0,5' ist kein gültiger Gleitkommawert."}}},
     {"MissingFieldsTakeTheWindowsTexts", {"Gegner", "DEF", "Ausweichrate (EVA)"},
      {{"Ork", "300", ""}, {"Wurm", "100", "10"}, {"Fels", "999999", "100"}},
      defaultsWith({{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EHP, "500"}, {Field::EDex, "50"},
@@ -123,7 +125,7 @@ TEST_P(BattleRows, EveryRowIsWhatThePressesShow) {
         for (std::size_t col = 0; col < c.header.size(); ++col) {
             const calc::ColumnRole role = columns.roles[col];
             const std::string& cell = c.rows[r][col];
-            const bool blank = cell.find_first_not_of(' ') == std::string::npos;
+            const bool blank = cell.find_first_not_of(" \t\xC2\xA0") == std::string::npos;
             if (role.kind == Kind::field && !blank) typed.text(role.field) = cell;
             if (role.kind == Kind::checkBox) typed.elementResistanceTicked = calc::checkBoxWord(cell).value();
         }
