@@ -338,11 +338,27 @@ std::string battleTabText(const BattleTable& table, std::span<const std::size_t>
 }
 
 std::string battleCsv(const BattleTable& table, std::span<const std::size_t> order, ByteOrderMark mark) {
-    const char delimiter = csvDelimiter(table.separator);
-    return written(table, order, std::string(mark == ByteOrderMark::with ? utf8ByteOrderMark : ""),
-                   [delimiter](std::string& out, std::span<const std::string> cells) {
-                       appendCsvLine(out, cells, delimiter);
-                   });
+    std::string out(mark == ByteOrderMark::with ? utf8ByteOrderMark : "");
+    appendBattleCsvHeader(out, table);
+    for (std::size_t r : order) appendBattleCsvRow(out, table, table.rows.at(r));
+    return out;
+}
+
+namespace {
+
+void appendGuardedCsvLine(std::string& out, const BattleTable& table, std::vector<std::string> cells) {
+    for (std::string& cell : cells) cell = guardFormula(cell, table.separator);
+    appendCsvLine(out, cells, csvDelimiter(table.separator));
+}
+
+}  // namespace
+
+void appendBattleCsvHeader(std::string& out, const BattleTable& table) {
+    appendGuardedCsvLine(out, table, battleHeader(table));
+}
+
+void appendBattleCsvRow(std::string& out, const BattleTable& table, const BattleRow& row) {
+    appendGuardedCsvLine(out, table, battleCells(table, row));
 }
 
 }  // namespace calc
