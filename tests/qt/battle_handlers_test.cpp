@@ -101,6 +101,7 @@ private slots:
     void unreadableFileGivesTheGermanBoxAndTheRowsStay_data();
     void unreadableFileGivesTheGermanBoxAndTheRowsStay();
     void headerClickSortsAndASecondReverses();
+    void columnsOnlyWidenWhileSorted();
     void copyAndSaveWriteTheRowsAsShown();
     void unwritablePathGivesOneGermanMessage();
 };
@@ -284,6 +285,28 @@ void BattleHandlersTest::headerClickSortsAndASecondReverses() {
     form.click("BEinfuegen");
     QCOMPARE(test::modelColumn(form.model(), name).first(), QString("Schleimling"));
     QVERIFY(!header.isSortIndicatorShown());
+}
+
+// A long name in the last of many rows is measured only once sorting brings
+// it to the top; sorted back, its column stays wide. A new header fits anew.
+void BattleHandlersTest::columnsOnlyWidenWhileSorted() {
+    BattleForm form;
+    QVERIFY(form.showActive());
+    QString many = "Gegner\tHP\r\n";
+    for (int i = 0; i < 200; ++i) many += QString("G%1\t%2\r\n").arg(i).arg(100 + i);
+    many += "Ein Gegner mit einem sehr langen Namen\t1\r\n";
+    QGuiApplication::clipboard()->setText(many);
+    form.click("BEinfuegen");
+    const int narrow = form.table().columnWidth(0);
+    clickHeader(form, 1);
+    const int wide = form.table().columnWidth(0);
+    QVERIFY2(wide > narrow + 50, qPrintable(QString("%1 then %2").arg(narrow).arg(wide)));
+    clickHeader(form, 1);
+    QCOMPARE(test::modelRow(form.model(), 0).first(), QString("G199"));
+    QCOMPARE(form.table().columnWidth(0), wide);
+    QGuiApplication::clipboard()->setText("Name\tHP\r\nG\t1\r\n");
+    form.click("BEinfuegen");
+    QVERIFY(form.table().columnWidth(0) < wide);
 }
 
 // Sorted by HP descending: the clipboard's text and the saved file begin
