@@ -82,7 +82,7 @@ describe('a table comes in and is computed at once', () => {
     { name: 'the paste event in the table', press: () => pasteEvent(page, table), focus: 'SGKampf' },
     { name: 'a file chosen in the picker', focus: 'BOeffnen', press: async () => {
       const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#BOeffnen')]);
-      assert.deepEqual(await chooser.element().evaluate((e) => e.accept), '.csv,.tsv,.txt');
+      assert.equal(await page.$eval('input[type="file"]', (e) => e.accept), '.csv,.tsv,.txt');
       await chooser.accept([tablePath]);
     } },
     { name: 'a file dropped onto the table', press: () => dropFile(page, '#SGKampf', 'gegner.csv', table) },
