@@ -11,8 +11,8 @@
 namespace web {
 namespace {
 
-// The rows made with the table at once: more than its box shows on any
-// screen; the rest follow as it is scrolled.
+// The rows made at first, before their height is known: more than the box
+// shows on any screen.
 constexpr std::size_t rowsAtOnce = 60;
 
 std::string cellClass(const RightAligned& right, std::size_t column) {
@@ -55,34 +55,40 @@ void TableView::put(const std::string& header, std::size_t count) {
     const val box = elementById(name_);
     part(box, "thead").set("innerHTML", header);
     part(box, "table").call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(count + 1));
-    part(box, "tbody").call<void>("replaceChildren");
     rows_ = count;
-    made_ = 0;
-    appendRows(std::min(count, rowsAtOnce));
-    const val first = part(box, "tbody")["firstElementChild"];
-    rowHeight_ = first.isNull() ? 0 : first.call<val>("getBoundingClientRect")["height"].as<double>();
-    keepRoomForRowsBelow();
+    if (rowHeight_ <= 0) {
+        makeRows(0, std::min(count, rowsAtOnce));
+        const val first = part(box, "tbody")["firstElementChild"];
+        if (!first.isNull()) rowHeight_ = first.call<val>("getBoundingClientRect")["height"].as<double>();
+    }
+    const double top = box["scrollTop"].as<double>();
+    const std::size_t first = rowHeight_ > 0 ? std::min(count, static_cast<std::size_t>(top / rowHeight_)) : 0;
+    makeRows(first, std::min(count, first + rowsAtOnce));
     showRowsInView();
 }
 
-// The rows from the last made to `to`, parsed as one fragment and put in at once.
-void TableView::appendRows(std::size_t to) {
-    if (to <= made_) return;
+// The rows from `first` to `end`, parsed as one fragment and put in at once
+// in place of those made before.
+void TableView::makeRows(std::size_t first, std::size_t end) {
     std::string markup;
-    markup.reserve((to - made_) * 300);
-    for (std::size_t r = made_; r < to; ++r) appendRow_(markup, r);
+    markup.reserve((end - first) * 300);
+    for (std::size_t r = first; r < end; ++r) appendRow_(markup, r);
     val parsed = document().call<val>("createElement", std::string("template"));
     parsed.set("innerHTML", markup);
-    part(elementById(name_), "tbody").call<void>("append", parsed["content"]);
-    made_ = to;
+    part(elementById(name_), "tbody").call<void>("replaceChildren", parsed["content"]);
+    first_ = first;
+    end_ = end;
+    keepRoomForOtherRows();
 }
 
 void TableView::showRowsInView() {
-    if (made_ >= rows_ || rowHeight_ <= 0) return;
+    if (rowHeight_ <= 0) return;
     const val box = elementById(name_);
-    const double bottom = box["scrollTop"].as<double>() + 2 * box["clientHeight"].as<double>();
-    appendRows(std::min(rows_, static_cast<std::size_t>(bottom / rowHeight_) + 1));
-    keepRoomForRowsBelow();
+    const double top = box["scrollTop"].as<double>(), height = box["clientHeight"].as<double>();
+    const auto row = [this](double y) { return std::min(rows_, static_cast<std::size_t>(std::max(0.0, y) / rowHeight_)); };
+    const std::size_t viewFirst = row(top), viewEnd = std::min(rows_, row(top + height) + 1);
+    if (viewFirst >= first_ && viewEnd <= end_) return;
+    makeRows(row(top - height), std::min(rows_, row(top + 3 * height) + 1));
 }
 
 void TableView::listen() {
@@ -95,10 +101,11 @@ std::optional<std::size_t> headerColumnClicked(val event) {
     return static_cast<std::size_t>(std::stoul(button["dataset"]["column"].as<std::string>()));
 }
 
-// The box scrolls as far as all rows would reach.
-void TableView::keepRoomForRowsBelow() const {
-    const double room = static_cast<double>(rows_ - made_) * rowHeight_;
-    part(elementById(name_), "table")["style"].set("marginBottom", std::to_string(room) + "px");
+// The box scrolls as far as all rows would reach, each row at its place.
+void TableView::keepRoomForOtherRows() const {
+    val style = part(elementById(name_), "table")["style"];
+    style.set("marginTop", std::to_string(static_cast<double>(first_) * rowHeight_) + "px");
+    style.set("marginBottom", std::to_string(static_cast<double>(rows_ - end_) * rowHeight_) + "px");
 }
 
 }  // namespace web

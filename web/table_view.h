@@ -3,10 +3,10 @@
 // a table, web/markup.h): its header row and its rows written in as markup,
 // each cell's text shown literally, the right-aligned columns marked. Laying
 // out thousands of rows takes the browser far longer than computing them, so
-// only the rows that fit the box at the top are made at once; the others are
-// made as the box scrolls to them, their room kept below meanwhile. A
-// sortable table has a button in each header cell, the sorted column marked
-// with its direction.
+// only the rows in and around the box's view are made, the room of the
+// others kept above and below them; as the box scrolls, the rows around its
+// new view take their place. A sortable table has a button in each header
+// cell, the sorted column marked with its direction.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -46,7 +46,7 @@ public:
     explicit TableView(const char* name, bool sortable = false) : name_(name), sortable_(sortable) {}
 
     // Shows the header and `count` rows, the cells of row r being rowCells(r),
-    // which the view calls again as it makes rows further down: what it
+    // which the view calls again as it makes the rows it scrolls to: what it
     // reads must stay until the next show.
     template <typename RowCells>
     void show(Cells header, std::size_t count, RowCells rowCells, RightAligned right,
@@ -57,8 +57,8 @@ public:
         put(headerRowMarkup(header, right, sortable_, sorted), count);
     }
 
-    // Makes the rows down to a screenful below what the box shows; the box's
-    // scroll and a new size call it.
+    // Makes the rows from a screenful above what the box shows to two
+    // below, unless they are made; the box's scroll and a new size call it.
     void showRowsInView();
 
     // Calls showRowsInView as the box scrolls.
@@ -66,15 +66,15 @@ public:
 
 private:
     void put(const std::string& header, std::size_t count);
-    void appendRows(std::size_t to);
-    void keepRoomForRowsBelow() const;
+    void makeRows(std::size_t first, std::size_t end);
+    void keepRoomForOtherRows() const;
 
     const char* name_;
     bool sortable_;
     std::function<void(std::string&, std::size_t)> appendRow_;
     std::size_t rows_ = 0;
-    std::size_t made_ = 0;  // the rows made, from the first
-    double rowHeight_ = 0;
+    std::size_t first_ = 0, end_ = 0;  // the rows made
+    double rowHeight_ = 0;             // measured once, with the first row made
 };
 
 }  // namespace web

@@ -2,9 +2,13 @@
 //   node bench/web/battle_bench.mjs BUILD_DIR [ROUNDS]
 // - 10,000 rows read, computed and shown: a table of the example's columns
 //   (a name, an area, DEF, HP, agility, evasion, the check box) pasted into
-//   the table (the browser's paste event), from the event to the table
-//   filled and laid out (the handler's end and a forced layout), and to the
-//   next frame the browser draws; target: at most 200 ms at the median;
+//   the table (the browser's paste event) with the attacker typed, from the
+//   event to the table filled and laid out (the handler's end and a forced
+//   layout), and to the next frame the browser draws; target: at most 200 ms
+//   at the median. Once with every row computed, once with every row's hit
+//   chance failing (no agility typed for the attacker: a division by zero),
+//   since each failure is a C++ exception, which the page's build throws
+//   through JavaScript;
 // - scrolling to the end of those rows: the rows made down to the last, as
 //   the box's scroll makes them;
 // - memory over 100 pastes of the 10,000 rows: the WebAssembly memory, the
@@ -20,6 +24,7 @@ process.env.BATTLE_EXPORT = resolve(buildDir, 'tests/web/battle_export.js');
 const { launchBrowser } = await import('../../tests/web/lib/browser.mjs');
 const { serveFolder } = await import('../../tests/web/lib/site_server.mjs');
 const { exampleTyped, typeFields, waitForBattleWindow } = await import('../../tests/web/lib/battle.mjs');
+const { typeInto } = await import('../../tests/web/lib/keys.mjs');
 const { wasmBytes, watchWasmMemory } = await import('../../tests/web/lib/wasm_memory.mjs');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -66,15 +71,18 @@ try {
   await page.goto(`${site.origin}/Kampftabelle.html`);
   await waitForBattleWindow(page);
   await typeFields(page, exampleTyped);
-  page.on('dialog', () => { throw new Error('a box opened'); });
-  const times = [];
-  for (let i = 0; i < rounds + 3; ++i) times.push(await page.evaluate(pasteOnce, table));
-  const measured = times.slice(3);
-  if (measured.some(([, , rows]) => rows !== rowCount)) throw new Error(`not ${rowCount} rows shown`);
-  const shown = measured.map(([s]) => s), framed = measured.map(([, f]) => f);
-  console.log(`${rowCount} rows pasted, ${rounds} times: read, computed and laid out ${median(shown).toFixed(1)} ms at` +
-              ` the median (slowest ${Math.max(...shown).toFixed(1)} ms; target at most 200 ms), next frame` +
-              ` ${median(framed).toFixed(1)} ms`);
+  for (const [name, dex] of [['every row computed', '60'], ['every hit chance failing', '0']]) {
+    await typeInto(page, 'EDex', dex);
+    const times = [];
+    for (let i = 0; i < rounds + 3; ++i) times.push(await page.evaluate(pasteOnce, table));
+    const measured = times.slice(3);
+    if (measured.some(([, , rows]) => rows !== rowCount)) throw new Error(`not ${rowCount} rows shown`);
+    const shown = measured.map(([s]) => s), framed = measured.map(([, f]) => f);
+    console.log(`${rowCount} rows pasted (${name}), ${rounds} times: read, computed and laid out` +
+                ` ${median(shown).toFixed(1)} ms at the median (slowest ${Math.max(...shown).toFixed(1)} ms;` +
+                ` target at most 200 ms), next frame ${median(framed).toFixed(1)} ms`);
+  }
+  await typeInto(page, 'EDex', '60');
   const [scrolled, made] = await page.evaluate(scrollToEnd);
   console.log(`scrolled to the end: ${made} rows made in ${scrolled.toFixed(1)} ms`);
 

@@ -4,7 +4,7 @@
 // sort), the header marking the sorted column; the rows as shown on the real
 // clipboard (Kopieren, Ctrl+C in the table) and as a download of the core's
 // CSV; a clipboard the browser refuses; and a long table whose rows are made
-// as it scrolls, down to the last.
+// as it scrolls to them, each at its place, down to the last.
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -164,7 +164,7 @@ describe('the clipboard and a long table', () => {
     }
   });
 
-  it('5,000 rows: the first made at once, the others as the table scrolls, down to the last', async () => {
+  it('5,000 rows: those in view made, the others as the table scrolls to them, each at its place, down to the last', async () => {
     const browser = await launchBrowser('de');
     try {
       const lines = ['Gegner\tDEF\tHP'];
@@ -173,15 +173,33 @@ describe('the clipboard and a long table', () => {
       await pasteEvent(page, lines.join('\n'));
       await waitForRows(page, 5000, 10000);
       const made = () => page.evaluate(() => document.querySelectorAll('#SGKampf tbody tr').length);
-      assert.ok(await made() < 500, `${await made()} rows made at first`);
-      await page.evaluate(() => { const box = document.getElementById('SGKampf'); box.scrollTop = box.scrollHeight; });
-      await page.waitForFunction(() => {
+      assert.ok(await made() < 300, `${await made()} rows made at first`);
+      // Row r stands where it would with every row made: the header's height and r rows above it.
+      const placed = (wanted) => page.evaluate((wanted) => {
         const box = document.getElementById('SGKampf');
-        const last = box.querySelector('tbody tr:last-child');
-        return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 && last?.cells[0].textContent === 'Gegner 5000' &&
-          last.getBoundingClientRect().bottom <= box.getBoundingClientRect().bottom + 1;
-      }, { timeout: 10000 });
-      assert.equal(await made(), 5000);
+        const rows = [...box.querySelectorAll('tbody tr')];
+        const row = rows.find((r) => r.cells[0].textContent === wanted);
+        if (!row) return null;
+        const height = rows[0].getBoundingClientRect().height;
+        const header = box.querySelector('thead tr').getBoundingClientRect().height;
+        const index = Number(row.getAttribute('aria-rowindex')) - 2;
+        const top = row.getBoundingClientRect().top - box.getBoundingClientRect().top + box.scrollTop - box.clientTop;
+        return { index, offBy: top - header - index * height,
+                 inView: row.getBoundingClientRect().bottom <= box.getBoundingClientRect().bottom + 1 };
+      }, wanted);
+      for (const [at, wanted, index] of [[0.5, 'Gegner 2500', 2499], [1, 'Gegner 5000', 4999]]) {
+        await page.evaluate((at) => {
+          const box = document.getElementById('SGKampf');
+          box.scrollTop = (box.scrollHeight - box.clientHeight) * at;
+        }, at);
+        await page.waitForFunction((wanted) => [...document.querySelectorAll('#SGKampf tbody tr')]
+          .some((r) => r.cells[0].textContent === wanted), { timeout: 10000 }, wanted);
+        const shown = await placed(wanted);
+        assert.equal(shown.index, index);
+        assert.ok(Math.abs(shown.offBy) < 1, JSON.stringify(shown));
+        assert.ok(await made() < 300, `${await made()} rows made`);
+      }
+      assert.ok((await placed('Gegner 5000')).inView, 'the last row is not in view at the end of the scroll');
     } finally {
       await browser.close();
     }

@@ -1,7 +1,7 @@
-// A long series: the rows the table's box shows are made at once, those far
-// below it as it scrolls to them, and the box scrolls as far as all rows
-// reach, so that the last row can be scrolled into view; the table tells
-// screen readers how many rows it has.
+// A long series: only the rows in and around the table's view are made, the
+// others as it scrolls to them, and the box scrolls as far as all rows
+// reach, so that the last row can be scrolled into view at its place; the
+// table tells screen readers how many rows it has and where each row stands.
 import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
 
@@ -21,11 +21,11 @@ function rowsState() {
   const last = rows.at(-1);
   const boxRect = box.getBoundingClientRect(), lastRect = last.getBoundingClientRect();
   return { count: rows.length, rowCount: Number(box.querySelector('table').getAttribute('aria-rowcount')),
-           lastText: last.cells[0].textContent,
+           lastText: last.cells[0].textContent, lastIndex: last.getAttribute('aria-rowindex'),
            lastInView: lastRect.top >= boxRect.top && lastRect.bottom <= boxRect.bottom + 1 };
 }
 
-it('a thousand rows: the first made at once, the far ones as the table scrolls to them, down to the last', async () => {
+it('a thousand rows: those in view made, the far ones as the table scrolls to them, down to the last', async () => {
   const page = await openSeriesWindow(browser, server.origin, { width: 1000, height: 700 });
   await typeSeries(page, { field: 'EATK', from: '0', to: '999', step: '1', typed: { EHP: '500' } });
   await pressAlt(page, 'b');
@@ -35,10 +35,12 @@ it('a thousand rows: the first made at once, the far ones as the table scrolls t
   await page.evaluate(() => { const box = document.getElementById('SGVerlauf'); box.scrollTop = box.scrollHeight; });
   await page.waitForFunction(() => {
     const box = document.getElementById('SGVerlauf');
-    return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 && box.querySelectorAll('tbody tr').length === 1000;
+    return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 &&
+      box.querySelector('tbody tr:last-child')?.getAttribute('aria-rowindex') === '1001';
   });
   const end = await page.evaluate(rowsState);
-  assert.deepEqual([end.count, end.rowCount, end.lastText], [1000, 1001, '999']);
+  assert.deepEqual([end.rowCount, end.lastText, end.lastIndex], [1001, '999', '1001']);
+  assert.ok(end.count < 200, `${end.count} rows made at the end`);
   assert.ok(end.lastInView, 'the last row is not in view at the end of the scroll');
   await page.close();
 });
