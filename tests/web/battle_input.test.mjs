@@ -1,7 +1,8 @@
 // How a table comes into the Kampftabelle, each computed at once as the
 // core computes it: through the real clipboard (Einfügen, Alt+E, Ctrl+V in
 // the table), the browser's paste event, a real file chosen in the file
-// picker, a file dropped onto the page; and what the window says when the
+// picker, a file dropped onto the page, one the installed app is opened
+// with; and what the window says when the
 // clipboard holds no text, when the browser does not let the page read it,
 // when a file cannot be read and when a table is refused as a whole, the rows
 // shown staying. Berechnen (a click, Enter in a field) computes the same
@@ -88,6 +89,23 @@ describe('a table comes in and is computed at once', () => {
     { name: 'a file dropped onto the table', press: () => dropFile(page, '#SGKampf', 'gegner.csv', table) },
     { name: 'a file dropped beside the window', press: () => dropFile(page, 'nav', 'gegner.csv', table) },
   ];
+  // The launch queue of an installed app opened with a file, where the
+  // browser has one: headless Chromium installs no app, so the page gets the
+  // queue the browser would give it, holding a real file.
+  it('a file the installed app is opened with', async () => {
+    const launched = await context.newPage();
+    await launched.evaluateOnNewDocument((text) => {
+      const file = new File([text], 'gegner.csv', { type: 'text/csv' });
+      const queue = { setConsumer: (consumer) => setTimeout(() => consumer({ files: [{ name: file.name, getFile: async () => file }] })) };
+      Object.defineProperty(window, 'launchQueue', { get: () => queue, configurable: true });
+    }, table);
+    await launched.setViewport({ width: 1000, height: 700 });
+    await launched.goto(`${site.server.origin}/Kampftabelle.html`);
+    const computed = exportTable(tablePath, ',');
+    await waitForRows(launched, computed.rows.length);
+    assert.deepEqual((await shownTable(launched)).rows, computed.rows);
+    await launched.close();
+  });
   for (const way of ways) {
     it(way.name, async () => {
       await way.put?.();
