@@ -46,6 +46,7 @@ TForm3::TForm3(std::unique_ptr<web::Dialogs> dialogs)
     : web::PageWindow(description(),
                       dialogs ? std::move(dialogs) : std::make_unique<web::MessageBoxes>(web::TitledBy::mainPage)),
       handlers_(*this),
+      pasteKey_(description(), [this](std::string_view button) { press(button); }),
       table_(tableName(), true),
       separator_(web::browserDecimalSeparator()) {
     placeTable();
@@ -56,6 +57,7 @@ TForm3::TForm3(std::unique_ptr<web::Dialogs> dialogs)
 void TForm3::listenToOwnEvents() {
     web::listen(val::global(), "resize", [this](val) { FormResize(); });
     table_.listen();
+    pasteKey_.listen();
     web::listen(web::elementById(tableName()), "click", [this](val event) {
         if (const std::optional<std::size_t> column = web::headerColumnClicked(event)) {
             handle([this, column = *column] { handlers_.headerClicked(column); });
@@ -113,7 +115,7 @@ void TForm3::enable(std::string_view button, bool enabled) { web::elementById(bu
 // Ctrl+V in the table brings its text with the paste; the button asks the
 // browser, which may refuse.
 std::optional<std::string> TForm3::clipboardText() {
-    if (pastedText()) return pastedText();
+    if (pasteKey_.pastedText()) return pasteKey_.pastedText();
     std::optional<std::string> text = web::readClipboard();
     if (!text) throw rtl::Failure(clipboardReadRefused);
     return text;

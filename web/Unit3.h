@@ -17,6 +17,7 @@
 #include "rtl/decimal_separator.h"
 #include "web/dialogs.h"
 #include "web/page_window.h"
+#include "web/paste_key.h"
 #include "web/table_view.h"
 
 class TForm3 final : public calc::BattleWindow, public web::PageWindow {
@@ -49,6 +50,7 @@ private:
     void openGiven(emscripten::val file);
 
     calc::BattleHandlers handlers_;
+    web::PasteKey pasteKey_;
     web::TableView table_;
     rtl::Separator separator_;
 };

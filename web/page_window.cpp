@@ -42,29 +42,16 @@ void PageWindow::listenToPresses() {
         listen(elementById(click.button), "click", [this, name = click.button](val) { press(name); });
     }
     keys_.listen();
-    listenToPasteKey();
     listenToOwnEvents();
-}
-
-// The browser's paste event carries the clipboard's text without asking the
-// user's permission, as a paste into a field does.
-void PageWindow::listenToPasteKey() {
-    if (!window_.pasteKey) return;
-    const form::CopyKey key = *window_.pasteKey;
-    listen(document(), "paste", [this, key](val event) {
-        const val control = elementById(key.control);
-        if (!ready() || control.isNull() || !control.call<bool>("contains", event["target"])) return;
-        event.call<void>("preventDefault");
-        pasted_ = event["clipboardData"].call<std::string>("getData", std::string("text/plain"));
-        press(key.button);
-        pasted_.reset();
-    });
 }
 
 void PageWindow::press(std::string_view button) {
     for (const Click& click : clicks_) {
         if (click.button != button) continue;
-        handle(click.handler);
+        runHandler([this, &handler = click.handler] {
+            runReportingFailures(handler);
+            if (!early_.empty()) afterStart([this] { pressEarly(); });
+        });
         return;
     }
 }

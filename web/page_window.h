@@ -4,13 +4,10 @@
 // its own entry into the program (web/handler_entry.h) with a failure that
 // ends it reported in the error box, the presses the page's start script kept
 // while the module loaded are answered in their order, and the focus starts in
-// the first tab stop; where the window has a paste key, a paste into its
-// control presses its button. A window's class adds only what is its own.
+// the first tab stop. A window's class adds only what is its own.
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,11 +69,6 @@ protected:
     // header clicked, a file dropped).
     void handle(std::function<void()> handler);
 
-    // The text pasted into the paste key's control (Ctrl+V, the browser's
-    // paste event) while the handler of the button it presses runs; nothing
-    // otherwise.
-    const std::optional<std::string>& pastedText() const { return pasted_; }
-
     // Whether the window takes presses at all (a window may end).
     virtual bool takesPresses() const { return true; }
     // The window's own listeners, attached with those of the clicks and keys.
@@ -84,7 +76,6 @@ protected:
 
 private:
     void listenToPresses();
-    void listenToPasteKey();
     void pressEarly();
     void runReportingFailures(const std::function<void()>& handler);
     bool ready() const;
@@ -94,7 +85,6 @@ private:
     WindowKeys keys_;
     std::vector<Click> clicks_;
     std::vector<emscripten::val> early_;  // the presses made while it loaded, first to last
-    std::optional<std::string> pasted_;
 };
 
 }  // namespace web
