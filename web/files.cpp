@@ -10,9 +10,14 @@
 namespace web {
 namespace {
 
-// A promise of the file the picker gives, or null once it is cancelled.
+// A promise of the file the picker gives, or null once it is cancelled. The
+// browser opens the picker only from a user's input; a press kept while the
+// module loaded may come too late for that, and then no picker opens, as if
+// cancelled, rather than the press waiting for ever.
 EM_JS(emscripten::EM_VAL, pickFile, (emscripten::EM_VAL inputHandle), {
     const input = Emval.toValue(inputHandle);
+    const activation = navigator.userActivation;
+    if (activation && !activation.isActive) return Emval.toHandle(Promise.resolve(null));
     return Emval.toHandle(new Promise((resolve) => {
         const done = () => {
             input.removeEventListener("change", done);
