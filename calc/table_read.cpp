@@ -207,10 +207,13 @@ void TextDecoder::pushUnit(unsigned unit, std::string& out) {
 }
 
 void TextDecoder::decodeWindows1252(std::string_view bytes, std::string& out) {
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) out += byte;
-        else appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = asciiEnd(bytes, i);
+        out.append(bytes.substr(i, end - i));
+        if (end == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[end]);
+        appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+        i = end + 1;
     }
 }
 

@@ -92,10 +92,35 @@ calc::ReadResult readInPieces(std::string_view bytes, PieceSizes sizes) {
     return result;
 }
 
+// A stream that can be read only once, as a pipe.
+class OneWay : public std::streambuf {
+public:
+    explicit OneWay(std::string_view bytes) : bytes_(bytes) {}
+
+protected:
+    int_type underflow() override {
+        if (at_ == bytes_.size()) return traits_type::eof();
+        piece_ = bytes_.substr(at_, 1 + at_ % 7);
+        at_ += piece_.size();
+        setg(piece_.data(), piece_.data(), piece_.data() + piece_.size());
+        return traits_type::to_int_type(piece_[0]);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    std::string piece_;
+};
+
 calc::ReadResult readAsStream(std::string_view bytes) {
     std::istringstream first{std::string(bytes)};
     const calc::TableCheck check = calc::checkTable(first);
     if (check.encoding != calc::detectEncoding(bytes)) fuzz::reportFinding("stream encoding", fuzz::quoted(bytes));
+    OneWay pipe(bytes);
+    std::istream once(&pipe);
+    const calc::TableCheck onceCheck = calc::checkTable(once);
+    if (onceCheck.encoding != check.encoding || onceCheck.refusal != check.refusal || onceCheck.rows != check.rows)
+        fuzz::reportFinding("first pass read once", fuzz::quoted(bytes));
     calc::ReadResult result;
     result.refusal = check.refusal;
     if (check.refusal) return result;
