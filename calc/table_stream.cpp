@@ -1,5 +1,6 @@
 #include "calc/table_stream.h"
 
+#include <algorithm>
 #include <array>
 
 namespace calc {
@@ -8,6 +9,10 @@ namespace {
 
 // Bytes read from an input at a time.
 constexpr std::size_t pieceBytes = std::size_t{64} << 10;
+
+// A record gets room for as many cells as the last one had, up to this many
+// (one very wide row must not make every later one as big).
+constexpr std::size_t maxRoomForCells = 256;
 
 bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
@@ -235,7 +240,7 @@ void TableParser::endRecord() {
     }
     if (!keepCells_) return;
     record_.line = recordLine_;
-    width_ = record_.cells.size();
+    width_ = std::min(record_.cells.size(), maxRoomForCells);
     records_.push_back(std::move(record_));
     record_ = TableRecord{};
 }
