@@ -11,8 +11,8 @@
 namespace web {
 namespace {
 
-// The rows made at first, before their height is known: more than the box
-// shows on any screen.
+// The rows made at first, before their height is known, and the fewest made
+// at once: more than the box shows on most screens.
 constexpr std::size_t rowsAtOnce = 60;
 
 std::string cellClass(const RightAligned& right, std::size_t column) {
@@ -51,20 +51,33 @@ void appendRowMarkup(std::string& markup, Cells cells, std::size_t index, const 
     markup += "</tr>";
 }
 
+// The box's view is read before anything changes, from the layout the
+// browser has, so that it lays the new rows out once.
 void TableView::put(const std::string& header, std::size_t count) {
     const val box = elementById(name_);
+    const double top = box["scrollTop"].as<double>(), height = box["clientHeight"].as<double>();
     part(box, "thead").set("innerHTML", header);
     part(box, "table").call<void>("setAttribute", std::string("aria-rowcount"), std::to_string(count + 1));
     rows_ = count;
     if (rowHeight_ <= 0) {
         makeRows(0, std::min(count, rowsAtOnce));
         const val first = part(box, "tbody")["firstElementChild"];
-        if (!first.isNull()) rowHeight_ = first.call<val>("getBoundingClientRect")["height"].as<double>();
+        if (first.isNull()) return;
+        rowHeight_ = first.call<val>("getBoundingClientRect")["height"].as<double>();
+        if (rowHeight_ <= 0) return;
     }
-    const double top = box["scrollTop"].as<double>();
-    const std::size_t first = rowHeight_ > 0 ? std::min(count, static_cast<std::size_t>(top / rowHeight_)) : 0;
-    makeRows(first, std::min(count, first + rowsAtOnce));
-    showRowsInView();
+    const Range around = rowsAround(top, height);
+    makeRows(around.first, around.end);
+}
+
+// From a screenful above the view to two below it, at least as many as at first.
+TableView::Range TableView::rowsAround(double top, double height) const {
+    const std::size_t first = rowAt(top - height);
+    return {first, std::min(rows_, std::max(first + rowsAtOnce, rowAt(top + 3 * height) + 1))};
+}
+
+std::size_t TableView::rowAt(double y) const {
+    return std::min(rows_, static_cast<std::size_t>(std::max(0.0, y) / rowHeight_));
 }
 
 // The rows from `first` to `end`, parsed as one fragment and put in at once
@@ -85,10 +98,9 @@ void TableView::showRowsInView() {
     if (rowHeight_ <= 0) return;
     const val box = elementById(name_);
     const double top = box["scrollTop"].as<double>(), height = box["clientHeight"].as<double>();
-    const auto row = [this](double y) { return std::min(rows_, static_cast<std::size_t>(std::max(0.0, y) / rowHeight_)); };
-    const std::size_t viewFirst = row(top), viewEnd = std::min(rows_, row(top + height) + 1);
-    if (viewFirst >= first_ && viewEnd <= end_) return;
-    makeRows(row(top - height), std::min(rows_, row(top + 3 * height) + 1));
+    if (rowAt(top) >= first_ && std::min(rows_, rowAt(top + height) + 1) <= end_) return;
+    const Range around = rowsAround(top, height);
+    makeRows(around.first, around.end);
 }
 
 void TableView::listen() {

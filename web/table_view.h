@@ -65,7 +65,12 @@ public:
     void listen();
 
 private:
+    struct Range {
+        std::size_t first, end;
+    };
     void put(const std::string& header, std::size_t count);
+    Range rowsAround(double top, double height) const;
+    std::size_t rowAt(double y) const;  // the row at that height below the header
     void makeRows(std::size_t first, std::size_t end);
     void keepRoomForOtherRows() const;
 
