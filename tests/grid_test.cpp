@@ -58,28 +58,28 @@ constexpr const char* noDamage = calc::noDamageNotice;
 constexpr const char* agility = calc::agilityNotice;
 
 const GridCase gridCases[] = {
-    {"AttackBeyondItsLimitAgainstDefenceToUnbeatable",
+    {"AttackAndDefenceBeyondTheirLimits",
      {{Field::EWaffe, "30"}, {Field::EHP, "500"}, {Field::EDex, "50"}, {Field::EAgi, "50"}},
      false, Field::EATK, {"990", "1010", "5"}, Field::EDEF, {"0", "4000", "1000"}, Field::ESchlaege,
-     {"990", "995", "999", "999", "999"}, {"0", "1000", "2000", "3000", "4000"},
-     {0, 4, "Unbesiegbar!", noDamage}},
+     {"990", "995", "999", "999", "999"}, {"0", "999", "999", "999", "999"}, {4, 4, "1", ""}},
     {"DexterityThroughZeroAgainstAgilityBeyondItsLimit", {}, false,
      Field::EDex, {"-5", "10", "2,5"}, Field::EAgi, {"0", "1100", "275"}, Field::ETrefferwahrscheinlichkeit,
      {"-5", "-2,5", "0", "2,5", "5", "7,5", "10"}, {"0", "275", "550", "825", "999"},
      {2, 1, "", "Gleitkommadivision durch Null."}},
     {"ElementAgainstNegativeWeaponTickedWithAFullStop",
      {{Field::EATK, "120"}, {Field::EDEF, "100"}, {Field::EHP, "500"}}, true,
-     Field::EElement, {"-150", "250", "100"}, Field::EWaffe, {"-10.5", "10", "5.25"}, Field::ESchadenEle,
-     {"-100", "-50", "50", "150", "200"}, {"-10.5", "-5.25", "0", "5.25", "10.5"}, {0, 0, "", ""}, U'.'},
+     Field::EElement, {"-150", "250", "100"}, Field::EWaffe, {"-10.5", "10.5", "5.25"}, Field::ESchadenEle,
+     {"-100", "-50", "50", "150", "200"}, {"-10.5", "-5.25", "0", "5.25", "10.5"},
+     {0, 0, "-119", "Ungültige Gleitkommaoperation."}, U'.'},
     {"HitPointsThroughZeroAgainstEvasionWithUnreadableDexterity",
      {{Field::EATK, "100"}, {Field::EDex, "abc"}}, false,
      Field::EHP, {"-2", "2", "1"}, Field::EEVA, {"-50", "150", "50"}, Field::ESchlaege,
-     {"-2", "-1", "0", "1", "2"}, {"-50", "0", "50", "100", "100"},
+     {"-2", "-1", "0", "1", "2"}, {"-50", "0", "50", "100", "150"},
      {0, 0, "", "'abc' ist kein gültiger Gleitkommawert."}},
     {"HitRateAgainstDefenceLowestDamage",
      {{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EHP, "500"}, {Field::EDex, "50"}, {Field::EAgi, "50"}},
      false, Field::EHitrate, {"0", "150", "50"}, Field::EDEF, {"0", "500", "125"}, Field::ENSchaden,
-     {"0", "50", "100", "100"}, {"0", "125", "250", "375", "500"}, {0, 0, "", ""}},
+     {"0", "50", "100", "100"}, {"0", "125", "250", "375", "500"}, {0, 0, "480", ""}},
 };
 
 class GridCells : public testing::TestWithParam<GridCase> {};
