@@ -45,9 +45,10 @@ struct Swatch {
     const char* name;
 };
 // "Unbesiegbar!" cells, and cells without a result (their calculation
-// failed or left the field empty): outside the scale's hues.
-inline constexpr Swatch unbeatableSwatch = {{64, 64, 64}, "Unbesiegbar!"};
-inline constexpr Swatch emptySwatch = {{222, 222, 222}, "Kein Ergebnis (Fehler)"};
+// failed or left the field empty): without hue, and darker and lighter
+// than the scale's two ends, so that no reading of colours mistakes them.
+inline constexpr Swatch unbeatableSwatch = {{0, 0, 0}, "Unbesiegbar!"};
+inline constexpr Swatch emptySwatch = {{255, 255, 255}, "Kein Ergebnis (Fehler)"};
 
 enum class Mode { colours, forced };
 
