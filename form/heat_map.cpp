@@ -90,7 +90,9 @@ void addBands(Legend& legend, const Range& range, const Request& request, const 
     if (steps) {
         legend.low = range.low - 0.5;
         legend.high = range.high + 0.5;
-        for (double k = range.low; k <= range.high; ++k) {
+        const auto count = static_cast<std::size_t>(range.high - range.low) + 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double k = range.low + static_cast<double>(i);
             const Rgb colour = scaleColour(k, range);
             legend.bands.push_back({k - 0.5, k + 0.5, colour, colour});
         }

@@ -70,6 +70,12 @@ struct Legend {
     std::vector<Band> bands;   // none under forced colours or without numbers
     std::vector<chart::TickMark> ticks;
     std::vector<Swatch> specials;  // the special colours that occur, named
+
+    // Where a value (a band's end, a tick) goes along a bar painted from
+    // `from` (at low) to `to`.
+    double position(double value, double from, double to) const {
+        return from + (value - low) / (high - low) * (to - from);
+    }
 };
 
 struct HeatMap {

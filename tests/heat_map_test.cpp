@@ -86,6 +86,7 @@ TEST(HeatMap, NumbersRunFromTheScalesDarkEndToItsLightEnd) {
         {"one colour per whole number", numbers({1, 2, 3, 3, 5}), true,
          {viridis(0), viridis(0.25), viridis(0.5), viridis(0.5), viridis(1)}},
         {"whole steps round a stray fraction", numbers({1, 2.4, 3}), true, {viridis(0), viridis(0.5), viridis(1)}},
+        {"hits too large to count one by one", numbers({1e20, 1e20}), true, {viridis(0.5), viridis(0.5)}},
     };
     for (const Case& c : cases) {
         const HeatMap map = heatMap(c.cells, {c.wholeSteps});
@@ -180,6 +181,8 @@ TEST(Legend, TheBarIsStepsForFewHitsAndTheSmoothScaleOtherwise) {
         EXPECT_EQ(band.fromColour, band.toColour) << i;
         EXPECT_EQ(band.fromColour, viridis(static_cast<double>(i) / 2)) << i;
     }
+    EXPECT_DOUBLE_EQ(steps.position(3, 100, 400), 250);  // the middle step's middle
+    EXPECT_DOUBLE_EQ(steps.position(steps.bands.back().to, 100, 400), 400);
 
     const Legend smooth = heatMap(numbers({-10, 10}), {}).legend;
     ASSERT_FALSE(smooth.bands.empty());
