@@ -180,7 +180,9 @@ TEST_P(GridAxes, EachAxisSteppedByTheSeriesRuleWithinItsLimit) {
         const calc::Grid grid = calc::computeGrid(inputs);
         EXPECT_EQ(grid.notice, c.notice ? std::optional<std::string>(c.notice) : std::nullopt);
         EXPECT_EQ(grid.refusal.has_value(), c.notice != nullptr);
-        if (grid.refusal) EXPECT_EQ(calc::gridNotice(*grid.refusal), c.notice);
+        if (grid.refusal) {
+            EXPECT_EQ(calc::gridNotice(*grid.refusal), c.notice);
+        }
         EXPECT_EQ(grid.rowCount(), c.rowCount);
         EXPECT_EQ(grid.columnCount(), c.columnCount);
         EXPECT_EQ(grid.cells.size(), c.rowCount * c.columnCount);
