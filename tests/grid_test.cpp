@@ -54,7 +54,6 @@ struct GridCase {
     rtl::Separator separator = U',';
 };
 
-constexpr const char* noDamage = calc::noDamageNotice;
 constexpr const char* agility = calc::agilityNotice;
 
 const GridCase gridCases[] = {
@@ -65,7 +64,7 @@ const GridCase gridCases[] = {
     {"DexterityThroughZeroAgainstAgilityBeyondItsLimit", {}, false,
      Field::EDex, {"-5", "10", "2,5"}, Field::EAgi, {"0", "1100", "275"}, Field::ETrefferwahrscheinlichkeit,
      {"-5", "-2,5", "0", "2,5", "5", "7,5", "10"}, {"0", "275", "550", "825", "999"},
-     {2, 1, "", "Gleitkommadivision durch Null."}},
+     {6, 4, "Unbesiegbar!", agility}},
     {"ElementAgainstNegativeWeaponTickedWithAFullStop",
      {{Field::EATK, "120"}, {Field::EDEF, "100"}, {Field::EHP, "500"}}, true,
      Field::EElement, {"-150", "250", "100"}, Field::EWaffe, {"-10.5", "10.5", "5.25"}, Field::ESchadenEle,
