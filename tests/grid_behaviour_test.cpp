@@ -193,7 +193,8 @@ TEST(GridHandlers, ARefusedClipboardOrSaveShowsItsBoxACancelledSaveNothing) {
     };
     const Case cases[] = {
         {"BKopieren", false, {}, {std::string(calc::clipboardFailure) + "."}},
-        {"BSpeichern", true, {SaveResult::failed, "/tmp/x.csv"}, {form::grid::saveFailure("/tmp/x.csv")}},
+        {"BSpeichern", true, {SaveResult::failed, "C:\\Daten\\Kreuztabelle.csv"},
+         {form::grid::saveFailure("C:\\Daten\\Kreuztabelle.csv")}},
         {"BSpeichern", true, {SaveResult::cancelled, ""}, {}},
     };
     for (const Case& c : cases) {
