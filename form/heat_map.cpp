@@ -85,31 +85,39 @@ CellColours colours(const CellValue& cell, const Range& range, bool wholeSteps) 
 // bar; beyond, the bar runs smoothly as for any other result.
 inline constexpr double maxStepBands = 40;
 
-void addBands(Legend& legend, const Range& range, const Request& request, const chart::Scale& scale) {
-    const bool steps = request.wholeSteps && range.high - range.low + 1 <= maxStepBands;
-    if (steps) {
-        legend.low = range.low - 0.5;
-        legend.high = range.high + 0.5;
-        const auto count = static_cast<std::size_t>(range.high - range.low) + 1;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double k = range.low + static_cast<double>(i);
-            const Rgb colour = scaleColour(k, range);
-            legend.bands.push_back({k - 0.5, k + 0.5, colour, colour});
-        }
-        return;
+// One flat band per whole number, each centred on it.
+void addSteps(Legend& legend, const Range& range) {
+    legend.low = range.low - 0.5;
+    legend.high = range.high + 0.5;
+    const auto count = static_cast<std::size_t>(range.high - range.low) + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double k = range.low + static_cast<double>(i);
+        const Rgb colour = scaleColour(k, range);
+        legend.bands.push_back({k - 0.5, k + 0.5, colour, colour});
     }
-    if (range.high == range.low) {
-        legend.low = scale.low;
-        legend.high = scale.high;
-        legend.bands.push_back({scale.low, scale.high, viridis(0.5), viridis(0.5)});
-        return;
-    }
+}
+
+// The scale's points spread over the range, each band running between two.
+void addSmoothBands(Legend& legend, const Range& range) {
     legend.low = range.low;
     legend.high = range.high;
     const double span = range.high - range.low;
     for (std::size_t i = 0; i + 1 < viridisPoints.size(); ++i) {
         const double from = pointIndex(i) / 255, to = pointIndex(i + 1) / 255;
         legend.bands.push_back({range.low + from * span, range.low + to * span, viridis(from), viridis(to)});
+    }
+}
+
+void addBands(Legend& legend, const Range& range, const Request& request, const chart::Scale& scale) {
+    if (request.wholeSteps && range.high - range.low + 1 <= maxStepBands) {
+        addSteps(legend, range);
+    } else if (range.high == range.low) {
+        // One value: its colour across the ticks around it.
+        legend.low = scale.low;
+        legend.high = scale.high;
+        legend.bands.push_back({scale.low, scale.high, viridis(0.5), viridis(0.5)});
+    } else {
+        addSmoothBands(legend, range);
     }
 }
 
