@@ -107,7 +107,8 @@ std::string seriesNotice(const SeriesRefusal& refusal) {
 
 Series computeSeries(const SeriesInputs& inputs) {
     if (inputIndex(inputs.varied) == inputFields.size()) throw std::invalid_argument("not an input field");
-    const auto values = steppedValues(readSeriesRange(inputs.from, inputs.to, inputs.step, inputs.separator), maxSeriesRows);
+    const auto values =
+        steppedValues(readSeriesRange(inputs.from, inputs.to, inputs.step, inputs.separator), maxSeriesRows);
 
     Series series;
     series.varied = inputs.varied;

@@ -114,7 +114,8 @@ TEST(GridHandlers, BerechnenAndEnterComputeWhatTheFieldsAndChoicesAskForWithItsC
         } else {
             opened.handlers.press("BBerechnen");
         }
-        const calc::Grid expected = expectedGrid(opened.window, Field::EATK, Field::EDEF, calc::seriesColumns[c.result]);
+        const calc::Grid expected =
+            expectedGrid(opened.window, Field::EATK, Field::EDEF, calc::seriesColumns[c.result]);
         ASSERT_EQ(opened.window.shown.size(), 2u) << c.name;
         expectSameGrid(opened.lastShown(), expected);
         EXPECT_EQ(opened.lastShown().rowCount(), 2u) << c.name;
@@ -150,8 +151,11 @@ TEST(GridHandlers, ANoticeOrAFailureLeavesTheGridAndTheButtonsAsTheyWere) {
             const Enabled enabled = opened.window.enabled;
             opened.window.fields[c.field] = c.text;
             opened.handlers.press("BBerechnen");
-            EXPECT_EQ(opened.window.notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
-            EXPECT_EQ(opened.window.errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+            const auto only = [](const char* text) {
+                return text ? std::vector<std::string>{text} : std::vector<std::string>{};
+            };
+            EXPECT_EQ(opened.window.notices, only(c.notice)) << c.field;
+            EXPECT_EQ(opened.window.errors, only(c.error)) << c.field;
             EXPECT_EQ(opened.window.shown.size(), shown) << c.field;
             EXPECT_EQ(opened.window.enabled, enabled) << c.field;
             EXPECT_EQ(opened.handlers.grid().rowCount(), computedBefore ? 2u : 0u) << c.field;
