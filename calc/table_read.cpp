@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/matchup.h"
 #include "calc/series_table.h"
@@ -53,6 +54,17 @@ constexpr Lead leadOf(unsigned char b) {
     return invalidLead;
 }
 
+// The end of the run of ASCII bytes from `from`, eight at a time.
+std::size_t asciiEnd(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    for (std::uint64_t word; from + 8 <= bytes.size(); from += 8) {
+        std::memcpy(&word, bytes.data() + from, 8);
+        if ((word & highBits) != 0) break;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) ++from;
+    return from;
+}
+
 char32_t utf8Value(std::string_view sequence) {
     const auto first = static_cast<unsigned char>(sequence[0]);
     char32_t c = first & (0x7F >> sequence.size());
@@ -85,6 +97,10 @@ void EncodingProbe::feed(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size() && start_.size() < 3; ++i) start_ += bytes[i];
     for (std::size_t i = 0; i < bytes.size() && valid_; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 && pending_ == 0) {
+            i = asciiEnd(bytes, i) - 1;
+            continue;
+        }
         if (pending_ > 0) {
             valid_ = b >= lowest_ && b <= highest_;
             --pending_;
@@ -133,8 +149,7 @@ void TextDecoder::decodeUtf8(std::string_view bytes, std::string& out) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (partial_.empty()) {
             if (b < 0x80) {
-                std::size_t end = i;
-                while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+                const std::size_t end = asciiEnd(bytes, i);
                 out.append(bytes.substr(i, end - i));
                 seen_ += end - i;
                 i = end;
@@ -259,10 +274,16 @@ std::string tableNotice(const TableRefusal& refusal) {
 // ---- The whole input ----
 
 ReadResult readTable(std::string_view bytes, std::size_t maxRows) {
-    const std::string text = decodeText(bytes, detectEncoding(bytes));
     TableParser parser;
     parser.limitRows(maxRows);
-    parser.feed(text);
+    const TextEncoding encoding = detectEncoding(bytes);
+    if (encoding == TextEncoding::utf8) {
+        // Valid UTF-8 is its own text, once without its byte-order mark.
+        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+        parser.feed(bytes);
+    } else {
+        parser.feed(decodeText(bytes, encoding));
+    }
     parser.finish();
 
     ReadResult result;

@@ -218,7 +218,9 @@ void TableParser::grow(std::size_t bytes) {
 }
 
 void TableParser::endField() {
-    if (keepCells_) record_.cells.push_back(std::move(field_));
+    if (!keepCells_) return;
+    if (record_.cells.empty()) record_.cells.reserve(width_);
+    record_.cells.push_back(std::move(field_));
     field_.clear();
 }
 
@@ -233,6 +235,7 @@ void TableParser::endRecord() {
     }
     if (!keepCells_) return;
     record_.line = recordLine_;
+    width_ = record_.cells.size();
     records_.push_back(std::move(record_));
     record_ = TableRecord{};
 }
