@@ -285,7 +285,9 @@ std::vector<std::string> battleHeader(const BattleTable& table) {
 }
 
 std::vector<std::string> battleCells(const BattleTable& table, const BattleRow& row) {
-    std::vector<std::string> cells(row.cells.begin(), row.cells.begin() + std::min(row.cells.size(), table.header.size()));
+    std::vector<std::string> cells;
+    cells.reserve(battleColumnCount(table));
+    cells.assign(row.cells.begin(), row.cells.begin() + std::min(row.cells.size(), table.header.size()));
     cells.resize(table.header.size());
     cells.insert(cells.end(), row.texts.begin(), row.texts.end());
     cells.push_back(row.hint);
