@@ -1,9 +1,14 @@
 #include "qt/battle_options.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <variant>
 
 #include <QCommandLineParser>
@@ -134,8 +139,85 @@ void flush(std::string& out) {
     out.clear();
 }
 
-// The second pass: the header's columns decide, then each row is computed
-// and written as it is read.
+// A bounded queue of batches between two threads; the producer closes it
+// after its last batch.
+template <typename Item>
+class Channel {
+public:
+    void push(Item item) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return items_.size() < capacity; });
+        items_.push_back(std::move(item));
+        changed_.notify_all();
+    }
+    void close() {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+    // The next batch; nothing once the channel is closed and empty.
+    std::optional<Item> pop() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !items_.empty() || closed_; });
+        if (items_.empty()) return std::nullopt;
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        changed_.notify_all();
+        return item;
+    }
+
+private:
+    static constexpr std::size_t capacity = 4;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;
+    bool closed_ = false;
+};
+
+// Rows travel between the threads in batches of this many.
+constexpr std::size_t batchRows = 1024;
+
+// Reads the rows on one thread, computes them on this one, writes them as
+// CSV on a third: the reading and the writing overlap the calculations, and
+// at most a few batches are held at a time.
+void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
+                     const calc::Matchup& defaults, calc::MatchupRunner& runner) {
+    Channel<std::vector<calc::TableRecord>> read;
+    Channel<std::vector<calc::BattleRow>> computed;
+    std::thread reader([&] {
+        std::vector<calc::TableRecord> batch;
+        calc::TableRecord record;
+        while (stream.next(record)) {
+            batch.push_back(std::move(record));
+            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
+        }
+        if (!batch.empty()) read.push(std::move(batch));
+        read.close();
+    });
+    std::thread writer([&] {
+        std::string out;
+        out.reserve(2 * outputPiece);
+        while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
+            for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
+            if (out.size() >= outputPiece) flush(out);
+        }
+        flush(out);
+    });
+    while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
+        std::vector<calc::BattleRow> rows;
+        rows.reserve(records->size());
+        for (calc::TableRecord& record : *records) {
+            rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
+        }
+        computed.push(std::move(rows));
+    }
+    computed.close();
+    reader.join();
+    writer.join();
+}
+
+// The second pass: the header's columns decide, then the rows are read,
+// computed and written.
 std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding encoding, const calc::Matchup& defaults,
                                 rtl::Separator separator, const QString& program) {
     std::ifstream file(input.path, std::ios::binary);
@@ -149,15 +231,10 @@ std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding enco
         return Failed{refused(input, program, *refusal)};
     }
     calc::MatchupRunner runner(separator);
-    std::string out;
-    out.reserve(2 * outputPiece);
-    calc::appendBattleCsvHeader(out, table);
-    calc::TableRecord record;
-    while (stream.next(record)) {
-        calc::appendBattleCsvRow(out, table, calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-        if (out.size() >= outputPiece) flush(out);
-    }
-    flush(out);
+    std::string header;
+    calc::appendBattleCsvHeader(header, table);
+    flush(header);
+    computeAndWrite(stream, table, columns, defaults, runner);
     // The input changed between the two passes.
     if (file.bad()) return Failed{unreadable(input, program)};
     if (stream.refusal()) return Failed{refused(input, program, *stream.refusal())};
