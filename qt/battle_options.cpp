@@ -1,5 +1,6 @@
 #include "qt/battle_options.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -167,7 +168,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t capacity = 4;
+    static constexpr std::size_t capacity = 2;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
@@ -175,45 +176,57 @@ private:
 };
 
 // Rows travel between the threads in batches of this many.
-constexpr std::size_t batchRows = 1024;
+constexpr std::size_t batchRows = 512;
+// Threads that compute, each with its own window; batch k goes to
+// calculators[k % count], so the writer takes them back in their order.
+constexpr std::size_t calculatorCount = 2;
 
-// Reads the rows on one thread, computes them on this one, writes them as
-// CSV on a third: the reading and the writing overlap the calculations, and
-// at most a few batches are held at a time.
-void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
-                     const calc::Matchup& defaults, calc::MatchupRunner& runner) {
+struct Calculator {
     Channel<std::vector<calc::TableRecord>> read;
     Channel<std::vector<calc::BattleRow>> computed;
-    std::thread reader([&] {
+};
+
+// Reads the rows on one thread, computes them on two more and writes them as
+// CSV on this one, all at once; at most a few batches are held at a time.
+void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
+                     const calc::Matchup& defaults) {
+    std::array<Calculator, calculatorCount> calculators;
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
         std::vector<calc::TableRecord> batch;
         calc::TableRecord record;
+        std::size_t batches = 0;
         while (stream.next(record)) {
             batch.push_back(std::move(record));
-            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
+            if (batch.size() == batchRows) calculators[batches++ % calculatorCount].read.push(std::exchange(batch, {}));
         }
-        if (!batch.empty()) read.push(std::move(batch));
-        read.close();
+        if (!batch.empty()) calculators[batches % calculatorCount].read.push(std::move(batch));
+        for (Calculator& calculator : calculators) calculator.read.close();
     });
-    std::thread writer([&] {
-        std::string out;
-        out.reserve(2 * outputPiece);
-        while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
-            for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
-            if (out.size() >= outputPiece) flush(out);
-        }
-        flush(out);
-    });
-    while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
-        std::vector<calc::BattleRow> rows;
-        rows.reserve(records->size());
-        for (calc::TableRecord& record : *records) {
-            rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-        }
-        computed.push(std::move(rows));
+    for (Calculator& calculator : calculators) {
+        threads.emplace_back([&] {
+            calc::MatchupRunner runner(table.separator);
+            while (std::optional<std::vector<calc::TableRecord>> records = calculator.read.pop()) {
+                std::vector<calc::BattleRow> rows;
+                rows.reserve(records->size());
+                for (calc::TableRecord& record : *records) {
+                    rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
+                }
+                calculator.computed.push(std::move(rows));
+            }
+            calculator.computed.close();
+        });
     }
-    computed.close();
-    reader.join();
-    writer.join();
+    std::string out;
+    out.reserve(2 * outputPiece);
+    for (std::size_t batch = 0;; ++batch) {
+        std::optional<std::vector<calc::BattleRow>> rows = calculators[batch % calculatorCount].computed.pop();
+        if (!rows) break;
+        for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
+        if (out.size() >= outputPiece) flush(out);
+    }
+    flush(out);
+    for (std::thread& thread : threads) thread.join();
 }
 
 // The second pass: the header's columns decide, then the rows are read,
@@ -230,11 +243,10 @@ std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding enco
     if (const auto refusal = stream.refusal() ? stream.refusal() : columns.refusal) {
         return Failed{refused(input, program, *refusal)};
     }
-    calc::MatchupRunner runner(separator);
     std::string header;
     calc::appendBattleCsvHeader(header, table);
     flush(header);
-    computeAndWrite(stream, table, columns, defaults, runner);
+    computeAndWrite(stream, table, columns, defaults);
     // The input changed between the two passes.
     if (file.bad()) return Failed{unreadable(input, program)};
     if (stream.refusal()) return Failed{refused(input, program, *stream.refusal())};
