@@ -53,15 +53,15 @@ constexpr char helpLines[] =
     "  %1 DATEI\n"
     "      Öffnet das Fenster „Kampftabelle“, mit DATEI darin, wenn sie angegeben ist.\n"
     "  %1 --csv --tabelle DATEI [Feldoptionen]\n"
-    "      Rechnet jede Zeile der Tabelle in DATEI wie die beiden Knöpfe des\n"
-    "      Hauptfensters und schreibt die Tabelle mit den Ergebnissen als CSV auf die\n"
+    "      Rechnet jede Zeile der Tabelle in DATEI wie die beiden Schaltflächen des\n"
+    "      Hauptfensters und schreibt sie mit den Ergebnissen als CSV auf die\n"
     "      Standardausgabe; DATEI „-“ liest die Standardeingabe.\n"
-    "DATEI hat eine Kopfzeile und eine Zeile je Kampf, getrennt durch Tab, „;“ oder\n"
-    "„,“. Eine Spalte mit der Beschriftung eines Eingabefelds („ATK“) oder seinem\n"
-    "Namen („atk“) gibt dessen Text, „Elementresistenz?“ das Häkchen (ja/nein, x/leer,\n"
-    "1/0, wahr/falsch, true/false); jede andere Spalte wird unverändert übernommen.\n"
-    "Ein Feld ohne Spalte und eine leere Zelle nehmen den Text der Feldoption, ohne\n"
-    "sie den Anfangswert des Felds.\n";
+    "DATEI hat eine Kopfzeile und eine Zeile je Kampf, getrennt durch Tabulator,\n"
+    "„;“ oder „,“. Eine Spalte, die wie ein Eingabefeld heißt („ATK“ oder „atk“),\n"
+    "gibt dessen Text, „Elementresistenz?“ das Häkchen (ja/nein, x/leer, 1/0,\n"
+    "wahr/falsch, true/false); jede andere Spalte wird unverändert übernommen.\n"
+    "Fehlt einem Feld die Spalte oder ist seine Zelle leer, gilt seine Feldoption,\n"
+    "ohne sie sein Anfangswert.\n";
 
 // The command line's misuses around the table; %1 is the program's name.
 constexpr char twoFilesText[] = "%1: nur eine Datei auf einmal, nicht „%2“ und „%3“; „%1 --help“ zeigt die Optionen.\n";

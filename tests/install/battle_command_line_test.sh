@@ -115,6 +115,21 @@ LC_ALL=C|--von 1 $out/small.csv||2||$name: die Option „--von“ gehört zum We
 LC_ALL=C|--tabelle --atk 5||2||$name: die Option „--atk“ gilt nur mit --csv oder --verlauf; $to_help
 CASES
 
+# The help's lines on the Kampftabelle, each as it must stand, its section
+# no wider than a terminal's 80 columns.
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$program" --help >"$out/help"
+while IFS= read -r line; do
+  grep -Fxq -- "$line" "$out/help" || fail "--help lacks the line '$line'"
+done <<LINES
+Kampftabelle:
+  $name --tabelle [DATEI]
+  $name DATEI
+  $name --csv --tabelle DATEI [Feldoptionen]
+      Standardausgabe; DATEI „-“ liest die Standardeingabe.
+LINES
+wide=$(LC_ALL=C.UTF-8 awk '/^Kampftabelle:$/ { on = 1 } on && /^$/ { exit } on && length > 80' "$out/help")
+[ -z "$wide" ] || fail "--help on the Kampftabelle has lines wider than 80 columns: $wide"
+
 # The README's example, run as it stands there from the source folder (its
 # command's lines joined, the redirection left out), must give the window's
 # CSV, and the rows the README shows of it.
