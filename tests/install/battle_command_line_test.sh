@@ -127,8 +127,11 @@ Kampftabelle:
   $name --csv --tabelle DATEI [Feldoptionen]
       Standardausgabe; DATEI „-“ liest die Standardeingabe.
 LINES
-wide=$(LC_ALL=C.UTF-8 awk '/^Kampftabelle:$/ { on = 1 } on && /^$/ { exit } on && length > 80' "$out/help")
-[ -z "$wide" ] || fail "--help on the Kampftabelle has lines wider than 80 columns: $wide"
+LC_ALL=C.UTF-8
+while IFS= read -r line; do  # counted in characters under the UTF-8 setting
+  [ "${#line}" -le 80 ] || fail "--help on the Kampftabelle has a line wider than 80 columns: '$line'"
+done < <(sed -n '/^Kampftabelle:$/,/^$/p' "$out/help")
+unset LC_ALL
 
 # The README's example, run as it stands there from the source folder (its
 # command's lines joined, the redirection left out), must give the window's
