@@ -1,6 +1,5 @@
 #include "qt/battle_options.h"
 
-#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -177,56 +176,46 @@ private:
 
 // Rows travel between the threads in batches of this many.
 constexpr std::size_t batchRows = 512;
-// Threads that compute, each with its own window; batch k goes to
-// calculators[k % count], so the writer takes them back in their order.
-constexpr std::size_t calculatorCount = 2;
 
-struct Calculator {
-    Channel<std::vector<calc::TableRecord>> read;
-    Channel<std::vector<calc::BattleRow>> computed;
-};
-
-// Reads the rows on one thread, computes them on two more and writes them as
-// CSV on this one, all at once; at most a few batches are held at a time.
+// Reads the rows on one thread, computes them on a second and writes them as
+// CSV on this one: the reading and the writing overlap the calculations,
+// which run on one thread as in a window, and at most a few batches are held
+// at a time.
 void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
                      const calc::Matchup& defaults) {
-    std::array<Calculator, calculatorCount> calculators;
-    std::vector<std::thread> threads;
-    threads.emplace_back([&] {
+    Channel<std::vector<calc::TableRecord>> read;
+    Channel<std::vector<calc::BattleRow>> computed;
+    std::thread reader([&] {
         std::vector<calc::TableRecord> batch;
         calc::TableRecord record;
-        std::size_t batches = 0;
         while (stream.next(record)) {
             batch.push_back(std::move(record));
-            if (batch.size() == batchRows) calculators[batches++ % calculatorCount].read.push(std::exchange(batch, {}));
+            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
         }
-        if (!batch.empty()) calculators[batches % calculatorCount].read.push(std::move(batch));
-        for (Calculator& calculator : calculators) calculator.read.close();
+        if (!batch.empty()) read.push(std::move(batch));
+        read.close();
     });
-    for (Calculator& calculator : calculators) {
-        threads.emplace_back([&] {
-            calc::MatchupRunner runner(table.separator);
-            while (std::optional<std::vector<calc::TableRecord>> records = calculator.read.pop()) {
-                std::vector<calc::BattleRow> rows;
-                rows.reserve(records->size());
-                for (calc::TableRecord& record : *records) {
-                    rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-                }
-                calculator.computed.push(std::move(rows));
+    std::thread calculator([&] {
+        calc::MatchupRunner runner(table.separator);
+        while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
+            std::vector<calc::BattleRow> rows;
+            rows.reserve(records->size());
+            for (calc::TableRecord& record : *records) {
+                rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
             }
-            calculator.computed.close();
-        });
-    }
+            computed.push(std::move(rows));
+        }
+        computed.close();
+    });
     std::string out;
     out.reserve(2 * outputPiece);
-    for (std::size_t batch = 0;; ++batch) {
-        std::optional<std::vector<calc::BattleRow>> rows = calculators[batch % calculatorCount].computed.pop();
-        if (!rows) break;
+    while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
         for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
         if (out.size() >= outputPiece) flush(out);
     }
     flush(out);
-    for (std::thread& thread : threads) thread.join();
+    reader.join();
+    calculator.join();
 }
 
 // The second pass: the header's columns decide, then the rows are read,
