@@ -12,6 +12,8 @@
 #include <variant>
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include "qt/command_line.h"
@@ -97,25 +99,38 @@ struct Failed {
     QString line;
 };
 
-// Copies standard input into a temporary file; nothing when that fails.
-std::optional<Failed> keepStandardInput(TableInput& input, const QString& program) {
+QString unreadable(const TableInput& input, const QString& program) {
+    if (input.standard()) return text(unreadableInputText).arg(program);
+    return QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(form::battle::openFailure(input.name.toStdString())));
+}
+
+// Copies a stream into a temporary file; nothing when that works.
+std::optional<Failed> keepCopy(std::FILE* stream, TableInput& input, const QString& program) {
     input.copy = std::make_unique<QTemporaryFile>();
     if (!input.copy->open()) return Failed{text(noTemporaryFileText).arg(program)};
     std::string piece(outputPiece, '\0');
-    while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), stdin)) {
+    while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), stream)) {
         if (input.copy->write(piece.data(), static_cast<qint64>(read)) != static_cast<qint64>(read)) {
             return Failed{text(noTemporaryFileText).arg(program)};
         }
     }
-    if (std::ferror(stdin)) return Failed{text(unreadableInputText).arg(program)};
+    if (std::ferror(stream)) return Failed{unreadable(input, program)};
     if (!input.copy->flush()) return Failed{text(noTemporaryFileText).arg(program)};
-    input.path = input.copy->fileName().toStdString();
+    input.path = QFile::encodeName(input.copy->fileName()).toStdString();
     return std::nullopt;
 }
 
-QString unreadable(const TableInput& input, const QString& program) {
-    if (input.standard()) return text(unreadableInputText).arg(program);
-    return QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(form::battle::openFailure(input.name.toStdString())));
+// Standard input, and a named pipe or device, can be read only once: they
+// are copied first. Nothing when the input can be read as it is, or was copied.
+std::optional<Failed> keepOnceReadable(TableInput& input, const QString& program) {
+    if (input.standard()) return keepCopy(stdin, input, program);
+    const QFileInfo info(input.name);
+    if (!info.exists() || info.isFile() || info.isDir()) return std::nullopt;
+    std::FILE* stream = std::fopen(input.path.c_str(), "rb");
+    if (!stream) return Failed{unreadable(input, program)};
+    std::optional<Failed> failed = keepCopy(stream, input, program);
+    std::fclose(stream);
+    return failed;
 }
 
 QString refused(const TableInput& input, const QString& program, const calc::TableRefusal& refusal) {
@@ -254,10 +269,8 @@ int writeBattleCsv(const QCommandLineParser& parser, const QString& file, const 
     calc::Matchup defaults = calc::startingMatchup();
     applyFieldOptions(parser, defaults);
 
-    TableInput input{file, file.toLocal8Bit().toStdString(), nullptr};
-    if (input.standard()) {
-        if (const auto failed = keepStandardInput(input, program)) return fail(*failed);
-    }
+    TableInput input{file, QFile::encodeName(file).toStdString(), nullptr};
+    if (const auto failed = keepOnceReadable(input, program)) return fail(*failed);
     const auto encoding = checkedEncoding(input, program);
     if (const auto* failed = std::get_if<Failed>(&encoding)) return fail(*failed);
     if (const auto failed = writeRows(input, std::get<calc::TextEncoding>(encoding), defaults, separator, program)) {

@@ -115,6 +115,14 @@ LC_ALL=C|--von 1 $out/small.csv||2||$name: die Option „--von“ gehört zum We
 LC_ALL=C|--tabelle --atk 5||2||$name: die Option „--atk“ gilt nur mit --csv oder --verlauf; $to_help
 CASES
 
+# A named pipe can be read once only, as standard input: the same CSV.
+actual=0
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$program" --csv --tabelle <(cat "$out/small.csv") $options \
+    >"$out/stdout" 2>"$out/stderr" || actual=$?
+"$reference" . "$out/small.csv" atk=80 waffe=20 dex=60 agi=40 element=120 >"$out/expected"
+[ "$actual" = 0 ] && [ ! -s "$out/stderr" ] && cmp -s "$out/stdout" "$out/expected" ||
+  fail "a table from a pipe: exit status $actual, standard error '$(cat "$out/stderr")', or not the window's CSV"
+
 # The help's lines on the Kampftabelle, each as it must stand, its section
 # no wider than a terminal's 80 columns.
 env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$program" --help >"$out/help"
