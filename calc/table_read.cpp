@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/matchup.h"
-#include "calc/series_table.h"
 #include "calc/table_stream.h"
 
 namespace calc {
@@ -79,15 +77,6 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
-
-// A count in German prose: "10.000".
-std::string germanNumber(std::size_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
-    return digits;
-}
-
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 }  // namespace
 
@@ -218,10 +207,13 @@ void TextDecoder::pushUnit(unsigned unit, std::string& out) {
 }
 
 void TextDecoder::decodeWindows1252(std::string_view bytes, std::string& out) {
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) out += byte;
-        else appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = asciiEnd(bytes, i);
+        out.append(bytes.substr(i, end - i));
+        if (end == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[end]);
+        appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+        i = end + 1;
     }
 }
 
@@ -238,37 +230,6 @@ std::string decodeText(std::string_view bytes, TextEncoding encoding) {
     decoder.decode(bytes, text);
     decoder.finish(text);
     return text;
-}
-
-// ---- The notice ----
-
-std::string tableNotice(const TableRefusal& refusal) {
-    using Kind = TableRefusal::Kind;
-    const std::string line = germanNumber(refusal.line);
-    switch (refusal.kind) {
-    case Kind::noHeader:
-        return "Die Tabelle ist leer. Bitte eine Tabelle mit einer Kopfzeile (den Namen der Spalten) einfügen oder "
-               "öffnen.";
-    case Kind::unterminatedQuote:
-        return "In Zeile " + line +
-               " fehlt zu einem Anführungszeichen das schließende. Bitte die Anführungszeichen der Tabelle prüfen.";
-    case Kind::tooManyRows:
-        return "Die Tabelle hat mehr als " + germanNumber(refusal.limit) +
-               " Zeilen unter der Kopfzeile. Bitte sie in Teile von höchstens " + germanNumber(refusal.limit) +
-               " Zeilen aufteilen.";
-    case Kind::lineTooLong:
-        return "Zeile " + line + " ist länger als " + germanNumber(maxLineBytes >> 20) +
-               " MiB. Bitte die Zeile kürzen oder ihre Anführungszeichen prüfen.";
-    case Kind::noField:
-        return "Keine Spalte der Kopfzeile benennt ein Feld. Bitte die Spalten wie die Felder benennen, etwa " +
-               quoted(fieldCaption(Field::EATK)) + ", " + quoted(fieldCaption(Field::EDEF)) + ", " +
-               quoted(fieldCaption(Field::EHP)) + " oder " + quoted(commandLineName(Field::EATK)) + ", " +
-               quoted(commandLineName(Field::EDEF)) + ", " + quoted(commandLineName(Field::EHP)) + ".";
-    case Kind::fieldTwice:
-        return "Die Spalte " + quoted(refusal.name) +
-               " steht zweimal in der Kopfzeile. Bitte eine der beiden umbenennen oder löschen.";
-    }
-    return {};
 }
 
 // ---- The whole input ----

@@ -105,6 +105,10 @@ const TableCase tableCases[] = {
      {{"120", "30", "100", "500", "-150"}, {"120", "30", "100", "500", "250"}},
      defaultsWith({}, true), U',',
      {{0, {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}}},
+    {"AnEmptyCheckBoxCellIsClearUnderATickedWindow", {"ATK", "Waffe", "DEF", "HP", "Elementresistenz", "Elementresistenz?"},
+     {{"120", "30", "100", "500", "-150", "ja"}, {"120", "30", "100", "500", "-150", ""}},
+     defaultsWith({}, true), U',',
+     {{0, {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
