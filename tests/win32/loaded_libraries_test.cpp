@@ -20,7 +20,7 @@
 #include "started_program.h"
 #include "win32/Unit2.h"
 #include "win32/keys.h"
-#include "win32/save_file.h"
+#include "win32/file_dialogs.h"
 #include "win32/system_library.h"
 #include "window_fixture.h"
 
@@ -123,7 +123,9 @@ TEST(LoadedLibrariesTest, aMissingLibraryOrFunctionIsAFailureWithTheUsersText) {
 class DialogsWithoutLibrary final : public test::RecordingDialogs {
 public:
     using RecordingDialogs::RecordingDialogs;
-    std::optional<std::wstring> chooseSaveFile(HWND owner) override { return win32::askSavePath(owner, missing_); }
+    std::optional<std::wstring> chooseSaveFile(HWND owner, const win32::FileDialog& dialog) override {
+        return win32::askSavePath(owner, dialog, missing_);
+    }
 
 private:
     win32::SystemLibrary missing_{L"keineda.dll"};

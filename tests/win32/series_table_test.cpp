@@ -15,7 +15,8 @@
 #include "form/series_file.h"
 #include "form/text_rules.h"
 #include "win32/clipboard.h"
-#include "win32/save_file.h"
+#include "win32/file_dialogs.h"
+#include "win32/whole_file.h"
 #include "series_fixture.h"
 
 namespace {
@@ -297,7 +298,7 @@ TEST(SeriesGreyedButtonsTest, kopierenAndSpeichernAreGreyedUntilThereAreRows) {
 // The save dialog offers CSV files and any file, in Windows' patterns.
 TEST(SaveDialogTest, offersCsvFilesAndAllFilesInWindowsPatterns) {
     const wchar_t expected[] = L"CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*.*)\0*.*\0\0";
-    EXPECT_EQ(win32::fileFilter(), std::wstring(expected, std::size(expected) - 1));
+    EXPECT_EQ(win32::fileFilter(form::series::fileTypes), std::wstring(expected, std::size(expected) - 1));
 }
 
 // The CSV of the table, with a byte-order mark, CR LF and the delimiter of
