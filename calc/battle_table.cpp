@@ -1,29 +1,348 @@
 #include "calc/battle_table.h"
 
-namespace calc {
+#include <algorithm>
+#include <numeric>
+#include <utility>
 
-ColumnRole columnRole(std::string_view) { return {}; }
-Columns columnsOf(std::span<const std::string>) { return {}; }
-std::optional<bool> checkBoxWord(std::string_view) { return std::nullopt; }
-BattleRow computeBattleRow(const Columns&, std::vector<std::string> cells, const Matchup&, MatchupRunner&) {
-    return {std::move(cells), {}, {}, {}};
+#include "form/layout.h"
+#include "rtl/read_decimal.h"
+#include "rtl/read_syntax.h"
+
+namespace calc {
+namespace {
+
+// ---- Cell texts ----
+
+constexpr std::string_view noBreakSpace = "\xC2\xA0";
+
+// The cell without ASCII blanks, tabs and no-break spaces around it.
+std::string_view trimmed(std::string_view cell) {
+    for (;;) {
+        if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) {
+            cell.remove_prefix(1);
+        } else if (cell.starts_with(noBreakSpace)) {
+            cell.remove_prefix(noBreakSpace.size());
+        } else {
+            break;
+        }
+    }
+    for (;;) {
+        if (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) {
+            cell.remove_suffix(1);
+        } else if (cell.ends_with(noBreakSpace)) {
+            cell.remove_suffix(noBreakSpace.size());
+        } else {
+            break;
+        }
+    }
+    return cell;
 }
-BattleTable computeBattleTable(std::string_view, const Matchup&, rtl::Separator separator, std::size_t) {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string asciiFolded(std::string_view text) {
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(), asciiLower);
+    return folded;
+}
+
+// The check box's caption in the main window, which also names its column.
+std::string_view checkBoxCaption() { return form::control(form::mainWindow, "CBElementresistenz").caption; }
+
+// A cell read by the main window's rule; nothing where that rule fails.
+class NumberReader {
+public:
+    explicit NumberReader(rtl::Separator separator) : separator_(rtl::utf8(separator)) {}
+
+    std::optional<double> operator()(std::string_view cell) const {
+        const auto decimal = rtl::scanDecimal(cell, separator_);
+        if (!decimal) return std::nullopt;
+        const rtl::Conversion conversion = rtl::toDouble(*decimal);
+        if (conversion.range != rtl::Range::fitsDouble) return std::nullopt;
+        return conversion.value;
+    }
+
+private:
+    std::string separator_;
+};
+
+// ---- One row ----
+
+std::string cellsWord(std::size_t count) { return std::to_string(count) + (count == 1 ? " Zelle" : " Zellen"); }
+
+std::string lengthHint(std::size_t cells, std::size_t header) {
+    return "Die Zeile hat " + cellsWord(cells) + ", die Kopfzeile " + std::to_string(header) +
+           "; sie wurde nicht berechnet.";
+}
+
+std::string checkBoxHint(std::string_view cell) {
+    return "„" + std::string(cell) + "“ in der Spalte „" + std::string(checkBoxCaption()) +
+           "“ ist weder ja noch nein; die Zeile wurde nicht berechnet.";
+}
+
+// The row's matchup: the defaults with its field cells typed over them and
+// its check-box cell's tick; or why the row is not computed.
+std::optional<std::string> typeRow(const Columns& columns, const std::vector<std::string>& cells, Matchup& matchup) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const ColumnRole& role = columns.roles[c];
+        if (role.kind == ColumnRole::Kind::field) {
+            if (!trimmed(cells[c]).empty()) matchup.text(role.field) = cells[c];
+        } else if (role.kind == ColumnRole::Kind::checkBox) {
+            const std::optional<bool> ticked = checkBoxWord(cells[c]);
+            if (!ticked) return checkBoxHint(cells[c]);
+            matchup.elementResistanceTicked = *ticked;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Sorting ----
+
+// What a cell sorts by: numbers before texts, empty cells after both.
+struct SortValue {
+    enum class Kind { number, text, empty };
+    Kind kind = Kind::empty;
+    double number = 0;
+    std::string folded;     // a text with case and umlauts folded
+    std::string_view text;  // the cell as it stands, for ties
+
+    bool operator<(const SortValue& other) const {
+        if (kind != other.kind) return kind < other.kind;
+        if (kind == Kind::number) return number < other.number;
+        if (folded != other.folded) return folded < other.folded;
+        return text < other.text;
+    }
+};
+
+// German umlauts and ß as the letters they sort with, in UTF-8.
+struct Fold {
+    std::string_view from;
+    std::string_view to;
+};
+constexpr Fold umlautFolds[] = {
+    {"\xC3\xA4", "a"}, {"\xC3\x84", "a"}, {"\xC3\xB6", "o"}, {"\xC3\x96", "o"}, {"\xC3\xBC", "u"},
+    {"\xC3\x9C", "u"}, {"\xC3\x9F", "ss"}, {"\xE1\xBA\x9E", "ss"},
+};
+
+std::string sortFolded(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    while (!text.empty()) {
+        const auto fold = std::find_if(std::begin(umlautFolds), std::end(umlautFolds),
+                                       [&](const Fold& f) { return text.starts_with(f.from); });
+        if (fold != std::end(umlautFolds)) {
+            folded.append(fold->to);
+            text.remove_prefix(fold->from.size());
+        } else {
+            folded += asciiLower(text.front());
+            text.remove_prefix(1);
+        }
+    }
+    return folded;
+}
+
+SortValue sortValue(std::string_view cell, const NumberReader& read) {
+    SortValue value;
+    value.text = cell;
+    if (trimmed(cell).empty()) return value;
+    if (const auto number = read(cell)) {
+        value.kind = SortValue::Kind::number;
+        value.number = *number;
+    } else {
+        value.kind = SortValue::Kind::text;
+        value.folded = sortFolded(cell);
+    }
+    return value;
+}
+
+// A row's cell in the header's order, without building the row.
+std::string_view cellAt(const BattleTable& table, const BattleRow& row, std::size_t column) {
+    const std::size_t inputs = table.header.size();
+    if (column < inputs) return column < row.cells.size() ? std::string_view(row.cells[column]) : std::string_view();
+    if (column < inputs + seriesColumns.size()) return row.texts[column - inputs];
+    return row.hint;
+}
+
+// ---- Writing ----
+
+template <typename AppendLine>
+std::string written(const BattleTable& table, std::span<const std::size_t> order, std::string out,
+                    AppendLine&& line) {
+    auto guarded = [&](std::vector<std::string> cells) {
+        for (std::string& cell : cells) cell = guardFormula(cell, table.separator);
+        line(out, cells);
+    };
+    guarded(battleHeader(table));
+    for (std::size_t r : order) guarded(battleCells(table, table.rows.at(r)));
+    return out;
+}
+
+}  // namespace
+
+ColumnRole columnRole(std::string_view header) {
+    struct Names {
+        std::string caption, commandLine;
+    };
+    static const std::array<Names, inputFields.size()> names = [] {
+        std::array<Names, inputFields.size()> all;
+        for (std::size_t i = 0; i < inputFields.size(); ++i) {
+            all[i] = {asciiFolded(fieldCaption(inputFields[i])), commandLineName(inputFields[i])};
+        }
+        return all;
+    }();
+    const std::string name = asciiFolded(trimmed(header));
+    if (name == asciiFolded(checkBoxCaption())) return {ColumnRole::Kind::checkBox};
+    for (std::size_t i = 0; i < inputFields.size(); ++i) {
+        if (name == names[i].caption || name == names[i].commandLine) return {ColumnRole::Kind::field, inputFields[i]};
+    }
+    return {};
+}
+
+Columns columnsOf(std::span<const std::string> header) {
+    Columns columns;
+    std::vector<ColumnRole> named;  // the fields and the check box, each once
+    for (const std::string& cell : header) {
+        const ColumnRole role = columnRole(cell);
+        columns.roles.push_back(role);
+        if (role.kind == ColumnRole::Kind::carried) continue;
+        if (std::find(named.begin(), named.end(), role) != named.end() && !columns.refusal) {
+            const std::string name =
+                role.kind == ColumnRole::Kind::field ? fieldCaption(role.field) : std::string(checkBoxCaption());
+            columns.refusal = TableRefusal{TableRefusal::Kind::fieldTwice, 0, name, 0};
+        }
+        named.push_back(role);
+    }
+    if (named.empty()) columns.refusal = TableRefusal{TableRefusal::Kind::noField, 0, {}, 0};
+    return columns;
+}
+
+std::optional<bool> checkBoxWord(std::string_view cell) {
+    struct Word {
+        std::string_view word;
+        bool ticked;
+    };
+    static constexpr Word words[] = {
+        {"ja", true},    {"nein", false},  {"x", true},    {"", false},      {"1", true},
+        {"0", false},    {"wahr", true},   {"falsch", false}, {"true", true}, {"false", false},
+    };
+    const std::string folded = asciiFolded(trimmed(cell));
+    for (const Word& w : words) {
+        if (folded == w.word) return w.ticked;
+    }
+    return std::nullopt;
+}
+
+BattleRow computeBattleRow(const Columns& columns, std::vector<std::string> cells, const Matchup& defaults,
+                           MatchupRunner& runner) {
+    BattleRow row;
+    if (cells.size() != columns.roles.size()) {
+        row.hint = lengthHint(cells.size(), columns.roles.size());
+        row.cells = std::move(cells);
+        return row;
+    }
+    Matchup matchup = defaults;
+    if (auto hint = typeRow(columns, cells, matchup)) {
+        row.hint = std::move(*hint);
+        row.cells = std::move(cells);
+        return row;
+    }
+    MatchupResult result;
+    runner.run(matchup, result);
+    row.cells = std::move(cells);
+    row.texts = std::move(result.texts);
+    row.values = result.values;
+    row.hint = std::move(result.hint);
+    return row;
+}
+
+BattleTable computeBattleTable(std::string_view bytes, const Matchup& defaults, rtl::Separator separator,
+                               std::size_t maxRows) {
     BattleTable table;
     table.separator = separator;
+    ReadResult read = readTable(bytes, maxRows);
+    Columns columns;
+    if (!read.refusal) columns = columnsOf(read.table.header);
+    if (const auto refusal = read.refusal ? read.refusal : columns.refusal) {
+        table.refusal = refusal;
+        table.notice = tableNotice(*refusal);
+        return table;
+    }
+    table.header = std::move(read.table.header);
+    table.rows.reserve(read.table.rows.size());
+    MatchupRunner runner(separator);
+    for (std::vector<std::string>& cells : read.table.rows) {
+        table.rows.push_back(computeBattleRow(columns, std::move(cells), defaults, runner));
+    }
     return table;
 }
+
 std::size_t battleColumnCount(const BattleTable& table) { return table.header.size() + seriesColumns.size() + 1; }
-std::vector<std::string> battleHeader(const BattleTable& table) { return table.header; }
-std::vector<std::string> battleCells(const BattleTable&, const BattleRow& row) { return row.cells; }
-bool battleRightAligned(const BattleTable&, std::size_t) { return false; }
-std::vector<std::size_t> sortedOrder(const BattleTable& table, std::optional<SortKey>) {
+
+std::vector<std::string> battleHeader(const BattleTable& table) {
+    std::vector<std::string> header = table.header;
+    for (Field column : seriesColumns) header.push_back(fieldCaption(column));
+    header.emplace_back(hintCaption);
+    return header;
+}
+
+std::vector<std::string> battleCells(const BattleTable& table, const BattleRow& row) {
+    std::vector<std::string> cells(row.cells.begin(), row.cells.begin() + std::min(row.cells.size(), table.header.size()));
+    cells.resize(table.header.size());
+    cells.insert(cells.end(), row.texts.begin(), row.texts.end());
+    cells.push_back(row.hint);
+    return cells;
+}
+
+bool battleRightAligned(const BattleTable& table, std::size_t column) {
+    if (column >= table.header.size()) return column + 1 < battleColumnCount(table);  // the results, not Hinweis
+    if (columnRole(table.header[column]).kind == ColumnRole::Kind::field) return true;
+    const NumberReader read(table.separator);
+    return std::all_of(table.rows.begin(), table.rows.end(), [&](const BattleRow& row) {
+        const std::string_view cell = cellAt(table, row, column);
+        return trimmed(cell).empty() || read(cell).has_value();
+    });
+}
+
+std::vector<std::size_t> sortedOrder(const BattleTable& table, std::optional<SortKey> key) {
     std::vector<std::size_t> order(table.rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!key || key->column >= battleColumnCount(table)) return order;
+
+    const NumberReader read(table.separator);
+    std::vector<SortValue> values;
+    values.reserve(table.rows.size());
+    for (const BattleRow& row : table.rows) values.push_back(sortValue(cellAt(table, row, key->column), read));
+
+    const bool descending = key->descending;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const SortValue& x = values[a];
+        const SortValue& y = values[b];
+        const bool xEmpty = x.kind == SortValue::Kind::empty;
+        const bool yEmpty = y.kind == SortValue::Kind::empty;
+        if (xEmpty || yEmpty) return !xEmpty;  // empty cells last, in either direction
+        return descending ? y < x : x < y;
+    });
     return order;
 }
-std::string guardFormula(std::string_view cell, rtl::Separator) { return std::string(cell); }
-std::string battleTabText(const BattleTable&, std::span<const std::size_t>) { return {}; }
-std::string battleCsv(const BattleTable&, std::span<const std::size_t>, ByteOrderMark) { return {}; }
+
+std::string guardFormula(std::string_view cell, rtl::Separator separator) {
+    constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (cell.empty() || formulaStarts.find(cell.front()) == formulaStarts.npos) return std::string(cell);
+    if (NumberReader(separator)(cell)) return std::string(cell);
+    return "'" + std::string(cell);
+}
+
+std::string battleTabText(const BattleTable& table, std::span<const std::size_t> order) {
+    return written(table, order, {},
+                   [](std::string& out, std::span<const std::string> cells) { appendTabLine(out, cells); });
+}
+
+std::string battleCsv(const BattleTable& table, std::span<const std::size_t> order, ByteOrderMark mark) {
+    const char delimiter = csvDelimiter(table.separator);
+    return written(table, order, std::string(mark == ByteOrderMark::with ? utf8ByteOrderMark : ""),
+                   [delimiter](std::string& out, std::span<const std::string> cells) {
+                       appendCsvLine(out, cells, delimiter);
+                   });
+}
 
 }  // namespace calc

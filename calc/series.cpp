@@ -1,18 +1,11 @@
 #include "calc/series.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 
-#include "calc/damage.h"
-#include "calc/hit_probability.h"
-#include "calc/memory_window.h"
 #include "calc/row_decimal.h"
-#include "form/layout.h"
-#include "form/text_rules.h"
-#include "rtl/failure.h"
 #include "rtl/read_number.h"
 
 namespace calc {
@@ -62,73 +55,32 @@ std::string withNumber(std::string_view pattern, std::size_t number) {
 
 // ---- One row ----
 
-// The damage calculation draws once per press; a row must not depend on it.
-class NoVariance final : public rtl::RandomSource {
-public:
-    std::int32_t draw(std::int32_t range) override { return range / 2; }
-};
-
-// Empties the columns that calculation writes.
-void emptyColumns(MemoryWindow& window, Calculation calculation) {
-    for (const SeriesColumn& column : seriesColumnTable) {
-        if (column.writtenBy == calculation) window.setText(column.field, "");
-    }
-}
-
-void addHint(std::string& hint, std::string_view text) {
-    if (!hint.empty()) hint.append(hintJoint);
-    hint.append(text);
-}
-
-// Runs one calculation; its notices, or its failure's box text (its columns
-// then emptied), go into the hint.
-template <typename Run>
-void press(MemoryWindow& window, Calculation calculation, std::string& hint, Run&& run) {
-    std::optional<std::string> boxText;
-    try {
-        run();
-    } catch (const rtl::Failure& failure) {
-        emptyColumns(window, calculation);
-        boxText = form::errorBoxText(failure.text());
-    }
-    for (const std::string& notice : window.takeNotices()) addHint(hint, notice);
-    if (boxText) addHint(hint, *boxText);
-}
-
-std::optional<double> readBack(const std::string& text, rtl::Separator separator) {
-    if (text.empty()) return std::nullopt;
-    try {
-        return rtl::readNumber(text, separator);
-    } catch (const rtl::Failure&) {
-        return std::nullopt;  // "Unbesiegbar!"
-    }
-}
-
+// Types the row's value into the varied field, presses both buttons and
+// keeps what the window shows.
 class RowRunner {
 public:
     explicit RowRunner(const SeriesInputs& inputs)
-        : inputs_(inputs), window_(inputs.separator, inputs.elementResistanceTicked) {}
+        : varied_(inputIndex(inputs.varied)), separator_(inputs.separator), runner_(inputs.separator) {
+        matchup_.texts = inputs.texts;
+        matchup_.elementResistanceTicked = inputs.elementResistanceTicked;
+    }
 
     void run(const std::string& valueText, SeriesRow& row) {
-        for (std::size_t i = 0; i < inputFields.size(); ++i) window_.setText(inputFields[i], inputs_.texts[i]);
-        window_.setText(inputs_.varied, valueText);
-
-        row.hint.clear();
-        press(window_, Calculation::damage, row.hint, [&] { runDamageCalculation(window_, random_); });
-        press(window_, Calculation::hitProbability, row.hint, [&] { runHitProbability(window_); });
-
-        row.variedText = window_.shown(inputs_.varied);
-        row.variedValue = rtl::readNumber(row.variedText, inputs_.separator);
-        for (std::size_t c = 0; c < seriesColumns.size(); ++c) {
-            row.texts[c] = window_.shown(seriesColumns[c]);
-            row.values[c] = readBack(row.texts[c], inputs_.separator);
-        }
+        matchup_.texts[varied_] = valueText;
+        runner_.run(matchup_, result_);
+        row.variedText = result_.inputTexts[varied_];
+        row.variedValue = rtl::readNumber(row.variedText, separator_);
+        row.texts = result_.texts;
+        row.values = result_.values;
+        row.hint = result_.hint;
     }
 
 private:
-    const SeriesInputs& inputs_;
-    MemoryWindow window_;
-    NoVariance random_;
+    std::size_t varied_;
+    rtl::Separator separator_;
+    Matchup matchup_;
+    MatchupResult result_;
+    MatchupRunner runner_;
 };
 
 }  // namespace
@@ -138,7 +90,7 @@ const std::string& SeriesInputs::text(Field input) const { return texts.at(input
 
 SeriesInputs startingInputs(rtl::Separator separator) {
     SeriesInputs inputs;
-    for (Field input : inputFields) inputs.text(input) = form::control(form::mainWindow, fieldName(input)).caption;
+    inputs.texts = startingMatchup().texts;
     inputs.separator = separator;
     return inputs;
 }

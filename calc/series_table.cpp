@@ -37,19 +37,21 @@ void appendCsvField(std::string& out, std::string_view field, char delimiter) {
     out += '"';
 }
 
-// Every row of the table, header first, each cell appended by `cell` and the
-// cells of a line separated by `between`.
+// Each cell appended by `cell`, the cells separated by `between`.
 template <typename AppendCell>
-std::string joined(const Series& series, char between, std::string out, AppendCell&& cell) {
-    auto line = [&](const SeriesTableRow& cells) {
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0) out += between;
-            cell(out, cells[c]);
-        }
-        out.append(lineEnd);
-    };
-    line(seriesHeader(series.varied));
-    for (const SeriesRow& row : series.rows) line(seriesCells(row));
+void appendLine(std::string& out, std::span<const std::string> cells, char between, AppendCell&& cell) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (c > 0) out += between;
+        cell(out, cells[c]);
+    }
+    out.append(lineEnd);
+}
+
+// Every row of the series, header first, each line appended by `line`.
+template <typename AppendLine>
+std::string joined(const Series& series, std::string out, AppendLine&& line) {
+    line(out, seriesHeader(series.varied));
+    for (const SeriesRow& row : series.rows) line(out, seriesCells(row));
     return out;
 }
 
@@ -76,12 +78,23 @@ SeriesTableRow seriesCells(const SeriesRow& row) {
     return cells;
 }
 
-std::string seriesTabText(const Series& series) { return joined(series, '\t', {}, appendTabCell); }
+void appendTabLine(std::string& out, std::span<const std::string> cells) {
+    appendLine(out, cells, '\t', appendTabCell);
+}
+
+void appendCsvLine(std::string& out, std::span<const std::string> cells, char delimiter) {
+    appendLine(out, cells, delimiter,
+               [delimiter](std::string& out, std::string_view field) { appendCsvField(out, field, delimiter); });
+}
+
+std::string seriesTabText(const Series& series) {
+    return joined(series, {}, [](std::string& out, const SeriesTableRow& cells) { appendTabLine(out, cells); });
+}
 
 std::string seriesCsv(const Series& series, ByteOrderMark mark) {
     const char delimiter = csvDelimiter(series.separator);
-    return joined(series, delimiter, mark == ByteOrderMark::with ? "\xEF\xBB\xBF" : "",
-                  [delimiter](std::string& out, std::string_view field) { appendCsvField(out, field, delimiter); });
+    return joined(series, std::string(mark == ByteOrderMark::with ? utf8ByteOrderMark : ""),
+                  [delimiter](std::string& out, const SeriesTableRow& cells) { appendCsvLine(out, cells, delimiter); });
 }
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 // UTF-8.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,13 @@ std::string seriesCsv(const Series& series, ByteOrderMark mark);
 
 // What the error box says when the clipboard does not take the table.
 inline constexpr const char* clipboardFailure = "Die Tabelle konnte nicht in die Zwischenablage kopiert werden";
+
+// One line of each of those texts, appended: the cells as the clipboard text
+// writes them, or as CSV fields with that delimiter; ended by CR LF. Every
+// table handed on writes its lines with these.
+void appendTabLine(std::string& out, std::span<const std::string> cells);
+void appendCsvLine(std::string& out, std::span<const std::string> cells, char delimiter);
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The CSV delimiter for a decimal separator.
 constexpr char csvDelimiter(rtl::Separator separator) { return separator == U',' ? ';' : ','; }

@@ -49,7 +49,7 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 // The field's option and FELD value: its name without the "E", in lower
 // case ("EATK" gives "atk").
 QString optionName(calc::Field field) {
-    return QString::fromUtf8(calc::fieldName(field).substr(1)).toLower();
+    return QString::fromStdString(calc::commandLineName(field));
 }
 
 QString captionOf(calc::Field field) { return QString::fromStdString(calc::fieldCaption(field)); }
