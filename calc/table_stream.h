@@ -24,6 +24,8 @@ public:
     void feed(std::string_view bytes);
     // The encoding of everything fed so far, taken as the whole input.
     TextEncoding encoding() const;
+    // False once the bytes can no longer be UTF-8 whatever follows.
+    bool maybeUtf8() const { return valid_; }
 
 private:
     std::string start_;         // the first bytes, up to three (a byte-order mark)
@@ -51,7 +53,7 @@ private:
     void pushUnit(unsigned unit, std::string& out);
 
     TextEncoding encoding_;
-    std::size_t seen_ = 0;       // bytes decoded so far (the byte-order mark)
+    std::size_t seen_ = 0;       // characters decoded so far (the first may be a byte-order mark)
     std::string partial_;        // bytes of a character not yet complete
     unsigned highSurrogate_ = 0; // UTF-16: a high surrogate awaiting its low one
 };
@@ -70,6 +72,8 @@ class TableParser {
 public:
     // keepCells false: only counts records and finds refusals (a first pass).
     explicit TableParser(bool keepCells = true);
+    // More than this many records below the header is a refusal (tooManyRows).
+    void limitRows(std::size_t maxRows) { rowLimit_ = maxRows; }
     void feed(std::string_view text);
     void finish();
 
@@ -80,17 +84,24 @@ public:
 
 private:
     enum class State { lineStart, fieldStart, unquoted, quoted, quoteInQuoted, afterQuoted };
+    enum class Scan { found, ruledOut, needMore };
     void parse(std::string_view text);
     bool decideDelimiter(bool atEnd);
+    Scan scanHeader(char candidate);
+    void decide(char delimiter);
+    void append(std::string_view text);
     void endField();
     void endRecord();
-    void lineBreak();
     void grow(std::size_t bytes);
 
     bool keepCells_;
     bool decided_ = false;
     char delimiter_ = '\t';
     std::string undecided_;  // the header line's text until its delimiter is known
+    std::size_t candidate_ = 0;  // the delimiter the header line is scanned for
+    std::size_t scanAt_ = 0;     // how far undecided_ is scanned for it
+    State scanState_ = State::fieldStart;
+    std::size_t rowLimit_ = static_cast<std::size_t>(-1);
     State state_ = State::lineStart;
     bool afterCarriageReturn_ = false;
     std::size_t line_ = 1;         // the input's current line
@@ -137,6 +148,8 @@ private:
     TableParser parser_;
     std::vector<std::string> header_;
     std::size_t taken_ = 0;  // records of parser_.records() already given
+    std::string bytes_;      // the piece of input read last
+    std::string text_;       // and its text
     bool ended_ = false;
 };
 

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/damage.h"
-#include "calc/hit_probability.h"
 #include "calc/row_decimal.h"
 #include "calc_case.h"
 #include "random_sources.h"
+#include "two_presses.h"
 #include "rtl/read_number.h"
 
 namespace {
@@ -119,43 +118,11 @@ class SeriesRows : public testing::TestWithParam<SeriesCase> {};
 
 // Types the row's value into a window holding the series' inputs and presses
 // both buttons, as a user of the main window would.
-struct Press {
-    FakeWindow window;
-    std::string hint;
-    bool damageFailed = false;
-    bool hitFailed = false;
-};
-
 Press pressBoth(const calc::SeriesInputs& inputs, const std::string& variedText) {
-    Press press;
-    press.window.separator = inputs.separator;
-    press.window.ticked = inputs.elementResistanceTicked;
-    for (Field field : calc::inputFields) press.window.setText(field, inputs.text(field));
-    press.window.setText(inputs.varied, variedText);
-    ConstantRandom random(20);
-    const RunOutcome damage = runCatching([&] { calc::runDamageCalculation(press.window, random); });
-    const std::size_t damageNotices = press.window.notices.size();
-    const RunOutcome hit = runCatching([&] { calc::runHitProbability(press.window); });
-
-    std::vector<std::string> hints(press.window.notices.begin(), press.window.notices.begin() + damageNotices);
-    if (damage.failure) hints.push_back(*damage.failure + ".");
-    hints.insert(hints.end(), press.window.notices.begin() + damageNotices, press.window.notices.end());
-    if (hit.failure) hints.push_back(*hit.failure + ".");
-    for (const std::string& text : hints) press.hint += (press.hint.empty() ? "" : " / ") + text;
-    press.damageFailed = damage.failure.has_value();
-    press.hitFailed = hit.failure.has_value();
-    return press;
+    calc::Matchup matchup{inputs.texts, inputs.elementResistanceTicked};
+    matchup.text(inputs.varied) = variedText;
+    return test::pressBoth(matchup, inputs.separator);
 }
-
-// A number shown beyond the double range ("3,5E308") has no value either.
-std::optional<double> valueOf(const std::string& shown, rtl::Separator separator) {
-    if (shown.empty() || shown == "Unbesiegbar!") return std::nullopt;
-    std::optional<double> value;
-    if (runCatching([&] { value = rtl::readNumber(shown, separator); }).failure) return std::nullopt;
-    return value;
-}
-
-bool isHitColumn(Field column) { return column == Field::ETrefferwahrscheinlichkeit; }
 
 TEST_P(SeriesRows, EveryRowIsWhatThePressesShow) {
     const SeriesCase& c = GetParam();
@@ -175,14 +142,7 @@ TEST_P(SeriesRows, EveryRowIsWhatThePressesShow) {
         const Press press = pressBoth(inputs, typed);
         EXPECT_EQ(row.variedText, press.window.text(c.varied));
         EXPECT_EQ(row.variedValue, rtl::readNumber(press.window.text(c.varied), c.separator));
-        EXPECT_EQ(row.hint, press.hint);
-        for (std::size_t col = 0; col < calc::seriesColumns.size(); ++col) {
-            const Field column = calc::seriesColumns[col];
-            const bool failed = isHitColumn(column) ? press.hitFailed : press.damageFailed;
-            const std::string shown = failed ? "" : press.window.text(column);
-            EXPECT_EQ(row.texts[col], shown) << calc::fieldName(column);
-            EXPECT_EQ(row.values[col], valueOf(shown, c.separator)) << calc::fieldName(column);
-        }
+        expectPressed(row.texts, row.values, row.hint, press, c.separator);
     }
 
     const calc::SeriesRow& pinned = series.rows.at(c.pinned.row);
