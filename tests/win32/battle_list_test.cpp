@@ -257,7 +257,7 @@ TEST_F(BattleTableTest, aHeaderClickSortsAndTheRowsAreWrittenAsShown) {
         {"HP ascending", hp, {hp, false}},
         {"HP descending", hp, {hp, true}},
         {"Gegner ascending", name, {name, false}},
-        {"the last column ascending", header.size() - 1, {header.size() - 1, false}},
+        {"Schläge ascending", columnOf("Schläge"), {columnOf("Schläge"), false}},
     };
     test::TemporaryFolder folder("battle_sorted");
     const fs::path file = folder.path() / form::battle::suggestedFileName;
