@@ -1,12 +1,22 @@
 // The program's command line: --verlauf opens the series window as the
-// program's one window, anything else leaves the main window as it is; the
-// window's close box ends the program either way. And the series window at
-// twice the design resolution, laid out in scaled pixels.
+// program's one window, --tabelle or a file's path the Kampftabelle (with
+// that file's rows, or the box that it cannot be read), any other option
+// leaves the main window as it is; the window's close box ends the program
+// either way. And the series window at twice the design resolution, laid out
+// in scaled pixels.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "form/battle_file.h"
+#include "form/battle_window.h"
 #include "form/series_window.h"
+#include "win32/wide_text.h"
 #include "resolution_setting.h"
 #include "started_program.h"
 
@@ -14,13 +24,14 @@ namespace {
 
 constexpr const form::WindowProperties& seriesDesign = form::seriesWindow.properties;
 
-TEST(ProgramTest, verlaufOpensTheSeriesWindowInsteadOfTheMainWindow) {
+TEST(ProgramTest, eachWindowsOptionOpensItInsteadOfTheMainWindow) {
     const struct {
         const wchar_t* arguments;
         const wchar_t* windowClass;
         const wchar_t* title;
     } cases[] = {
         {L"--verlauf", L"TForm2", L"Werteverlauf"},
+        {L"--tabelle", L"TForm3", L"Kampftabelle"},
         {L"", L"TForm1", L"Fabelwerk Schadensberechnung"},
         {L"--anders", L"TForm1", L"Fabelwerk Schadensberechnung"},
     };
@@ -34,6 +45,44 @@ TEST(ProgramTest, verlaufOpensTheSeriesWindowInsteadOfTheMainWindow) {
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(program.waitForExit(std::chrono::seconds(20)), 0u);
     }
+}
+
+// What Explorer's "Öffnen mit" and a file dropped onto the program pass: the
+// file's path, in quotes for its blanks. A file that cannot be read gets the
+// box that names it.
+TEST(ProgramTest, aFilesPathOpensTheKampftabelleWithIt) {
+    namespace fs = std::filesystem;
+    const fs::path table = fs::temp_directory_path() / L"Gegner im Wald.csv";
+    { std::ofstream(table, std::ios::binary) << "Gegner;DEF;HP\r\nSchleimling;4;30\r\nWildschwein;9;85\r\n"; }
+    const fs::path missing = fs::temp_directory_path() / L"fehlt.csv";
+    const struct {
+        fs::path file;
+        int rows;
+        bool box;
+    } cases[] = {
+        {table, 2, false},
+        {missing, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        test::StartedProgram program(test::inQuotes(PROJECT1_EXE) + L" " + test::inQuotes(c.file.wstring()));
+        const HWND window = program.waitForWindow();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(test::classOf(window), L"TForm3");
+        const HWND list = GetDlgItem(window, win32::controlId(form::battleWindow, "SGKampf"));
+        EXPECT_TRUE(test::waitUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == c.rows; },
+                                    std::chrono::seconds(10)));
+        if (c.box) {
+            const HWND box = program.waitForBox();
+            ASSERT_TRUE(box);
+            const std::wstring expected = win32::widen(form::battle::openFailure(win32::narrow(c.file.wstring())));
+            EXPECT_NE(test::otherProgramText(GetDlgItem(box, test::messageBoxTextId)).find(L"fehlt.csv"),
+                      std::wstring::npos)
+                << win32::narrow(expected);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    fs::remove(table);
 }
 
 // Unscaled pixels, as in the main window's test at this resolution; the
