@@ -84,12 +84,12 @@ void TForm3::showTable(const calc::BattleTable& table, std::span<const std::size
         rightAligned.push_back(calc::battleRightAligned(table, header.size()));
         header.push_back(win32::widen(caption));
     }
-    std::vector<std::wstring> cells;
-    cells.reserve(order.size() * header.size());
+    win32::CellTexts cells;
+    cells.reserve(order.size() * header.size(), order.size() * header.size() * 8);
     for (const std::size_t index : order) {
         std::vector<std::string> row = calc::battleCells(table, table.rows[index]);
         row.resize(header.size());
-        for (const std::string& cell : row) cells.push_back(win32::widen(cell));
+        for (const std::string& cell : row) cells.add(cell);
     }
     std::optional<win32::ReportList::Sorted> arrow;
     if (sorted) arrow = win32::ReportList::Sorted{sorted->column, sorted->descending};

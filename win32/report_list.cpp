@@ -9,13 +9,37 @@ namespace {
 // characters.
 constexpr int columnMargin = 3;
 
-SIZE extentOf(HDC dc, const std::wstring& text) {
+SIZE extentOf(HDC dc, std::wstring_view text) {
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     return size;
 }
 
 }  // namespace
+
+void CellTexts::reserve(std::size_t cells, std::size_t utf8Bytes) {
+    starts_.reserve(cells + 1);
+    block_.reserve(utf8Bytes + cells);
+}
+
+// A UTF-8 text has at most as many UTF-16 units as bytes. Most cells are
+// numbers: plain ASCII is copied, only the rest goes through the system's
+// conversion, which costs a call into it for each cell.
+void CellTexts::add(std::string_view utf8) {
+    const std::size_t start = block_.size();
+    block_.resize(start + utf8.size() + 1);
+    wchar_t* target = block_.data() + start;
+    std::size_t units = 0;
+    if (std::ranges::all_of(utf8, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        units = std::ranges::copy(utf8, target).out - target;
+    } else {
+        units = static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                             target, static_cast<int>(utf8.size())));
+    }
+    block_.resize(start + units + 1);
+    block_.back() = L'\0';
+    starts_.push_back(block_.size());
+}
 
 // The list aligns its column 0 to the left whatever it is told, so column 0
 // is a stand-in of no width that the user cannot widen, and the table's
@@ -60,8 +84,8 @@ void ReportList::showSortArrow(std::optional<Sorted> sorted) {
     }
 }
 
-void ReportList::show(std::vector<std::wstring> header, const std::vector<bool>& rightAligned,
-                      std::vector<std::wstring> cells, std::optional<Sorted> sorted) {
+void ReportList::show(std::vector<std::wstring> header, const std::vector<bool>& rightAligned, CellTexts cells,
+                      std::optional<Sorted> sorted) {
     header_ = std::move(header);
     cells_ = std::move(cells);
     showHeader(rightAligned);
@@ -79,11 +103,11 @@ void ReportList::fitColumns() {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     for (std::size_t c = 0; c < columns(); ++c) {
-        const std::wstring* longest = &header_[c];
+        std::wstring_view longest = header_[c];
         for (std::size_t row = 0; row < rows(); ++row) {
-            if (cell(row, c).size() > longest->size()) longest = &cell(row, c);
+            if (cell(row, c).size() > longest.size()) longest = cell(row, c);
         }
-        const LONG width = std::max(extentOf(dc, header_[c]).cx, extentOf(dc, *longest).cx);
+        const LONG width = std::max(extentOf(dc, header_[c]).cx, extentOf(dc, longest).cx);
         ListView_SetColumnWidth(list_, listColumn(c), width + columnMargin * metrics.tmAveCharWidth);
     }
     SelectObject(dc, previous);
@@ -99,7 +123,7 @@ void ReportList::answer(NMLVDISPINFOW& request) const {
         item.pszText = const_cast<wchar_t*>(nothing);
         return;
     }
-    item.pszText = const_cast<wchar_t*>(cell(static_cast<std::size_t>(item.iItem), *column).c_str());
+    item.pszText = const_cast<wchar_t*>(cell(static_cast<std::size_t>(item.iItem), *column).data());
 }
 
 }  // namespace win32

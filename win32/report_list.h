@@ -10,9 +10,27 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win32 {
+
+// The texts of a table's cells, row by row, converted from UTF-8 into one
+// block, each ended by a NUL as the list takes it: ten thousand rows are a
+// single allocation, not one per cell.
+class CellTexts {
+public:
+    void reserve(std::size_t cells, std::size_t utf8Bytes);
+    void add(std::string_view utf8);
+
+    std::size_t size() const { return starts_.size() - 1; }
+    const wchar_t* text(std::size_t cell) const { return block_.data() + starts_[cell]; }
+    std::size_t length(std::size_t cell) const { return starts_[cell + 1] - starts_[cell] - 1; }
+
+private:
+    std::wstring block_;
+    std::vector<std::size_t> starts_{0};  // each cell's start, and the end
+};
 
 class ReportList {
 public:
@@ -26,7 +44,7 @@ public:
     void attach(HWND list);
     // Shows the header and the rows (their cells row by row, as many per row
     // as the header has), each column as wide as its widest text.
-    void show(std::vector<std::wstring> header, const std::vector<bool>& rightAligned, std::vector<std::wstring> cells,
+    void show(std::vector<std::wstring> header, const std::vector<bool>& rightAligned, CellTexts cells,
               std::optional<Sorted> sorted = std::nullopt);
     // LVN_GETDISPINFOW: a cell's text.
     void answer(NMLVDISPINFOW& request) const;
@@ -43,7 +61,10 @@ public:
 
     std::size_t columns() const { return header_.size(); }
     std::size_t rows() const { return columns() == 0 ? 0 : cells_.size() / columns(); }
-    const std::wstring& cell(std::size_t row, std::size_t column) const { return cells_[row * columns() + column]; }
+    std::wstring_view cell(std::size_t row, std::size_t column) const {
+        const std::size_t index = row * columns() + column;
+        return {cells_.text(index), cells_.length(index)};
+    }
 
 private:
     void showHeader(const std::vector<bool>& rightAligned);
@@ -53,7 +74,7 @@ private:
     HWND list_ = nullptr;
     int listColumns_ = 1;  // the stand-in's among them
     std::vector<std::wstring> header_;
-    std::vector<std::wstring> cells_;  // row by row
+    CellTexts cells_;
 };
 
 }  // namespace win32

@@ -12,10 +12,9 @@ void SeriesList::show(const calc::Series& series) {
         rightAligned.push_back(calc::rightAligned(header.size()));
         header.push_back(widen(caption));
     }
-    std::vector<std::wstring> cells;
-    cells.reserve(series.rows.size() * header.size());
+    CellTexts cells;
     for (const calc::SeriesRow& row : series.rows) {
-        for (const std::string& cell : calc::seriesCells(row)) cells.push_back(widen(cell));
+        for (const std::string& cell : calc::seriesCells(row)) cells.add(cell);
     }
     ReportList::show(std::move(header), rightAligned, std::move(cells));
 }

@@ -84,11 +84,23 @@ int wmain(int argumentCount, wchar_t** arguments) {
         const calc::BattleTable table = calc::computeBattleTable(bytes, fieldsOf(form), form.decimalSeparator());
         computed.push_back(milliseconds(start, ticks()));
     }
+    // The window's share: the computed table shown and drawn again.
+    std::vector<double> shown;
+    const calc::BattleTable table = calc::computeBattleTable(bytes, fieldsOf(form), form.decimalSeparator());
+    const std::vector<std::size_t> order = calc::sortedOrder(table, std::nullopt);
+    for (int i = 0; i < runs; ++i) {
+        const long long start = ticks();
+        form.showTable(table, order, std::nullopt);
+        RedrawWindow(form.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        shown.push_back(milliseconds(start, ticks()));
+        pump();
+    }
     std::filesystem::remove(file);
     std::sort(times.begin(), times.end());
     std::sort(computed.begin(), computed.end());
+    std::sort(shown.begin(), shown.end());
     std::printf("10,000 rows read, computed and shown: median %.1f ms, slowest %.1f ms of %d runs (target 200 ms); "
-                "read and computed alone: median %.1f ms\n",
-                times[times.size() / 2], times.back(), runs, computed[computed.size() / 2]);
+                "read and computed alone: median %.1f ms, shown alone: median %.1f ms\n",
+                times[times.size() / 2], times.back(), runs, computed[computed.size() / 2], shown[shown.size() / 2]);
     return times[times.size() / 2] <= 200 ? 0 : 3;
 }

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
+#include "accessible_of.h"
 #include "battle_fixture.h"
 #include "calc/battle_handlers.h"
 #include "form/battle_file.h"
+#include "form/text_rules.h"
 #include "win32/clipboard.h"
 #include "window_queries.h"
 
@@ -228,6 +230,22 @@ TEST_F(BattleLayoutTest, enterComputesAgainFromAnyField) {
         EXPECT_EQ(form.asked, c.asked);
         EXPECT_EQ(form.focusName(), c.focused);
     }
+}
+
+// The system names a field after the label right before it; a screen reader
+// hears each field by its label's caption, and the table by its own name
+// (Windows' annotations, which Wine does not keep).
+TEST_F(BattleLayoutTest, fieldsFollowTheirLabelsAndAreNamedAfterThem) {
+    for (const form::Control* stop : form::tabStops(form::battleWindow)) {
+        const form::Control* label = form::labelAbove(form::battleWindow, *stop);
+        if (!label) continue;
+        SCOPED_TRACE(stop->name);
+        const HWND control = form.control(stop->name);
+        EXPECT_EQ(GetWindow(control, GW_HWNDPREV), form.control(label->name));
+        EXPECT_EQ(form::spokenName(test::accessibleOf(control).name), form::spokenName(label->caption));
+    }
+    if (test::underWine()) GTEST_SKIP() << "Wine keeps no accessibility annotations";
+    EXPECT_EQ(test::accessibleOf(form.list()).name, form::control(form::battleWindow, "SGKampf").caption);
 }
 
 }  // namespace
