@@ -13,26 +13,16 @@ namespace {
 
 // ---- Cell texts ----
 
-constexpr std::string_view noBreakSpace = "\xC2\xA0";
+// What a cell may have around it that does not count: ASCII blanks, tabs and
+// no-break spaces (UTF-8).
+constexpr std::string_view blanks[] = {" ", "\t", "\xC2\xA0"};
 
-// The cell without ASCII blanks, tabs and no-break spaces around it.
 std::string_view trimmed(std::string_view cell) {
-    for (;;) {
-        if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) {
-            cell.remove_prefix(1);
-        } else if (cell.starts_with(noBreakSpace)) {
-            cell.remove_prefix(noBreakSpace.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) {
-            cell.remove_suffix(1);
-        } else if (cell.ends_with(noBreakSpace)) {
-            cell.remove_suffix(noBreakSpace.size());
-        } else {
-            break;
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view blank : blanks) {
+            for (; cell.starts_with(blank); cut = true) cell.remove_prefix(blank.size());
+            for (; cell.ends_with(blank); cut = true) cell.remove_suffix(blank.size());
         }
     }
     return cell;
@@ -98,18 +88,21 @@ std::optional<std::string> typeRow(const Columns& columns, const std::vector<std
 
 // ---- Sorting ----
 
-// What a cell sorts by: numbers before texts, empty cells after both.
-struct SortValue {
+// What a row sorts by: numbers before texts, empty cells after both. Kept
+// beside the row's index, so that sorting moves them together and compares
+// without looking anything up.
+struct SortEntry {
     enum class Kind { number, text, empty };
     Kind kind = Kind::empty;
     double number = 0;
-    std::string folded;     // a text with case and umlauts folded
-    std::string_view text;  // the cell as it stands, for ties
+    std::string_view folded;  // a text with case and umlauts folded
+    std::string_view text;    // the cell as it stands, for ties
+    std::size_t row = 0;
 
-    bool operator<(const SortValue& other) const {
+    bool operator<(const SortEntry& other) const {
         if (kind != other.kind) return kind < other.kind;
         if (kind == Kind::number) return number < other.number;
-        if (folded != other.folded) return folded < other.folded;
+        if (const int order = folded.compare(other.folded)) return order < 0;
         return text < other.text;
     }
 };
@@ -128,6 +121,11 @@ std::string sortFolded(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {  // ASCII: no umlaut starts here
+            folded += asciiLower(text.front());
+            text.remove_prefix(1);
+            continue;
+        }
         const auto fold = std::find_if(std::begin(umlautFolds), std::end(umlautFolds),
                                        [&](const Fold& f) { return text.starts_with(f.from); });
         if (fold != std::end(umlautFolds)) {
@@ -141,18 +139,19 @@ std::string sortFolded(std::string_view text) {
     return folded;
 }
 
-SortValue sortValue(std::string_view cell, const NumberReader& read) {
-    SortValue value;
-    value.text = cell;
-    if (trimmed(cell).empty()) return value;
+// The entry of a row's cell; a text's folding is kept in `folded`.
+SortEntry sortEntry(std::string_view cell, const NumberReader& read, std::string& folded) {
+    SortEntry entry;
+    entry.text = cell;
+    if (trimmed(cell).empty()) return entry;
     if (const auto number = read(cell)) {
-        value.kind = SortValue::Kind::number;
-        value.number = *number;
+        entry.kind = SortEntry::Kind::number;
+        entry.number = *number;
     } else {
-        value.kind = SortValue::Kind::text;
-        value.folded = sortFolded(cell);
+        entry.kind = SortEntry::Kind::text;
+        folded = sortFolded(cell);
     }
-    return value;
+    return entry;
 }
 
 // A row's cell in the header's order, without building the row.
@@ -309,19 +308,22 @@ std::vector<std::size_t> sortedOrder(const BattleTable& table, std::optional<Sor
     if (!key || key->column >= battleColumnCount(table)) return order;
 
     const NumberReader read(table.separator);
-    std::vector<SortValue> values;
-    values.reserve(table.rows.size());
-    for (const BattleRow& row : table.rows) values.push_back(sortValue(cellAt(table, row, key->column), read));
+    std::vector<std::string> folded(table.rows.size());  // not resized: the entries view its texts
+    std::vector<SortEntry> entries(table.rows.size());
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+        entries[r] = sortEntry(cellAt(table, table.rows[r], key->column), read, folded[r]);
+        entries[r].folded = folded[r];
+        entries[r].row = r;
+    }
 
     const bool descending = key->descending;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const SortValue& x = values[a];
-        const SortValue& y = values[b];
-        const bool xEmpty = x.kind == SortValue::Kind::empty;
-        const bool yEmpty = y.kind == SortValue::Kind::empty;
+    std::stable_sort(entries.begin(), entries.end(), [descending](const SortEntry& x, const SortEntry& y) {
+        const bool xEmpty = x.kind == SortEntry::Kind::empty;
+        const bool yEmpty = y.kind == SortEntry::Kind::empty;
         if (xEmpty || yEmpty) return !xEmpty;  // empty cells last, in either direction
         return descending ? y < x : x < y;
     });
+    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].row;
     return order;
 }
 
@@ -338,11 +340,27 @@ std::string battleTabText(const BattleTable& table, std::span<const std::size_t>
 }
 
 std::string battleCsv(const BattleTable& table, std::span<const std::size_t> order, ByteOrderMark mark) {
-    const char delimiter = csvDelimiter(table.separator);
-    return written(table, order, std::string(mark == ByteOrderMark::with ? utf8ByteOrderMark : ""),
-                   [delimiter](std::string& out, std::span<const std::string> cells) {
-                       appendCsvLine(out, cells, delimiter);
-                   });
+    std::string out(mark == ByteOrderMark::with ? utf8ByteOrderMark : "");
+    appendBattleCsvHeader(out, table);
+    for (std::size_t r : order) appendBattleCsvRow(out, table, table.rows.at(r));
+    return out;
+}
+
+namespace {
+
+void appendGuardedCsvLine(std::string& out, const BattleTable& table, std::vector<std::string> cells) {
+    for (std::string& cell : cells) cell = guardFormula(cell, table.separator);
+    appendCsvLine(out, cells, csvDelimiter(table.separator));
+}
+
+}  // namespace
+
+void appendBattleCsvHeader(std::string& out, const BattleTable& table) {
+    appendGuardedCsvLine(out, table, battleHeader(table));
+}
+
+void appendBattleCsvRow(std::string& out, const BattleTable& table, const BattleRow& row) {
+    appendGuardedCsvLine(out, table, battleCells(table, row));
 }
 
 }  // namespace calc

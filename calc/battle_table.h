@@ -110,4 +110,9 @@ std::string guardFormula(std::string_view cell, rtl::Separator separator);
 std::string battleTabText(const BattleTable& table, std::span<const std::size_t> order);
 std::string battleCsv(const BattleTable& table, std::span<const std::size_t> order, ByteOrderMark mark);
 
+// battleCsv's lines one at a time, for a table written row by row (its rows
+// need not be in table.rows): the header's line, and one row's.
+void appendBattleCsvHeader(std::string& out, const BattleTable& table);
+void appendBattleCsvRow(std::string& out, const BattleTable& table, const BattleRow& row);
+
 }  // namespace calc

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
-#include "calc/matchup.h"
-#include "calc/series_table.h"
 #include "calc/table_stream.h"
 
 namespace calc {
@@ -53,6 +52,17 @@ constexpr Lead leadOf(unsigned char b) {
     return invalidLead;
 }
 
+// The end of the run of ASCII bytes from `from`, eight at a time.
+std::size_t asciiEnd(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    for (std::uint64_t word; from + 8 <= bytes.size(); from += 8) {
+        std::memcpy(&word, bytes.data() + from, 8);
+        if ((word & highBits) != 0) break;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) ++from;
+    return from;
+}
+
 char32_t utf8Value(std::string_view sequence) {
     const auto first = static_cast<unsigned char>(sequence[0]);
     char32_t c = first & (0x7F >> sequence.size());
@@ -68,15 +78,6 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-// A count in German prose: "10.000".
-std::string germanNumber(std::size_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
-    return digits;
-}
-
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
-
 }  // namespace
 
 // ---- The encoding ----
@@ -85,6 +86,10 @@ void EncodingProbe::feed(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size() && start_.size() < 3; ++i) start_ += bytes[i];
     for (std::size_t i = 0; i < bytes.size() && valid_; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 && pending_ == 0) {
+            i = asciiEnd(bytes, i) - 1;
+            continue;
+        }
         if (pending_ > 0) {
             valid_ = b >= lowest_ && b <= highest_;
             --pending_;
@@ -133,8 +138,7 @@ void TextDecoder::decodeUtf8(std::string_view bytes, std::string& out) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (partial_.empty()) {
             if (b < 0x80) {
-                std::size_t end = i;
-                while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+                const std::size_t end = asciiEnd(bytes, i);
                 out.append(bytes.substr(i, end - i));
                 seen_ += end - i;
                 i = end;
@@ -203,10 +207,13 @@ void TextDecoder::pushUnit(unsigned unit, std::string& out) {
 }
 
 void TextDecoder::decodeWindows1252(std::string_view bytes, std::string& out) {
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) out += byte;
-        else appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = asciiEnd(bytes, i);
+        out.append(bytes.substr(i, end - i));
+        if (end == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[end]);
+        appendUtf8(b < 0xA0 ? windows1252High[b - 0x80] : b, out);
+        i = end + 1;
     }
 }
 
@@ -225,44 +232,19 @@ std::string decodeText(std::string_view bytes, TextEncoding encoding) {
     return text;
 }
 
-// ---- The notice ----
-
-std::string tableNotice(const TableRefusal& refusal) {
-    using Kind = TableRefusal::Kind;
-    const std::string line = germanNumber(refusal.line);
-    switch (refusal.kind) {
-    case Kind::noHeader:
-        return "Die Tabelle ist leer. Bitte eine Tabelle mit einer Kopfzeile (den Namen der Spalten) einfügen oder "
-               "öffnen.";
-    case Kind::unterminatedQuote:
-        return "In Zeile " + line +
-               " fehlt zu einem Anführungszeichen das schließende. Bitte die Anführungszeichen der Tabelle prüfen.";
-    case Kind::tooManyRows:
-        return "Die Tabelle hat mehr als " + germanNumber(refusal.limit) +
-               " Zeilen unter der Kopfzeile. Bitte sie in Teile von höchstens " + germanNumber(refusal.limit) +
-               " Zeilen aufteilen.";
-    case Kind::lineTooLong:
-        return "Zeile " + line + " ist länger als " + germanNumber(maxLineBytes >> 20) +
-               " MiB. Bitte die Zeile kürzen oder ihre Anführungszeichen prüfen.";
-    case Kind::noField:
-        return "Keine Spalte der Kopfzeile benennt ein Feld. Bitte die Spalten wie die Felder benennen, etwa " +
-               quoted(fieldCaption(Field::EATK)) + ", " + quoted(fieldCaption(Field::EDEF)) + ", " +
-               quoted(fieldCaption(Field::EHP)) + " oder " + quoted(commandLineName(Field::EATK)) + ", " +
-               quoted(commandLineName(Field::EDEF)) + ", " + quoted(commandLineName(Field::EHP)) + ".";
-    case Kind::fieldTwice:
-        return "Die Spalte " + quoted(refusal.name) +
-               " steht zweimal in der Kopfzeile. Bitte eine der beiden umbenennen oder löschen.";
-    }
-    return {};
-}
-
 // ---- The whole input ----
 
 ReadResult readTable(std::string_view bytes, std::size_t maxRows) {
-    const std::string text = decodeText(bytes, detectEncoding(bytes));
     TableParser parser;
     parser.limitRows(maxRows);
-    parser.feed(text);
+    const TextEncoding encoding = detectEncoding(bytes);
+    if (encoding == TextEncoding::utf8) {
+        // Valid UTF-8 is its own text, once without its byte-order mark.
+        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+        parser.feed(bytes);
+    } else {
+        parser.feed(decodeText(bytes, encoding));
+    }
     parser.finish();
 
     ReadResult result;

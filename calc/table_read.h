@@ -3,7 +3,8 @@
 // any of the encodings spreadsheets write, as rows of cells below a header
 // line. Separated by tab, ";" or "," (whichever the header line uses, in that
 // order), quoted as RFC 4180 has it, empty lines skipped. Cells are UTF-8,
-// exactly as they stood (no blanks trimmed).
+// exactly as they stood (no blanks trimmed); text after a closing quote is
+// kept as it stands ("ab"c is abc), a quote inside an unquoted cell is text.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -20,12 +21,14 @@ enum class TextEncoding { utf8, utf16le, utf16be, windows1252 };
 TextEncoding detectEncoding(std::string_view bytes);
 
 // The input as UTF-8 in that encoding, without its byte-order mark; a byte
-// or unit that has no character becomes U+FFFD.
+// or unit that has no character becomes U+FFFD (an invalid UTF-8 sequence, a
+// lone UTF-16 surrogate or byte at the end, and the five bytes Windows-1252
+// leaves undefined: 0x81, 0x8D, 0x8F, 0x90, 0x9D).
 std::string decodeText(std::string_view bytes, TextEncoding encoding);
 
 // A window reads at most this many rows below the header; a line (a record,
-// line breaks inside quotes included) may hold at most maxLineBytes bytes
-// of the input.
+// line breaks inside quotes included, its own line break not) may hold at
+// most maxLineBytes bytes of its text in UTF-8.
 inline constexpr std::size_t maxWindowRows = 10000;
 inline constexpr std::size_t maxLineBytes = std::size_t{16} << 20;
 

@@ -1,5 +1,6 @@
 #include "calc/table_stream.h"
 
+#include <algorithm>
 #include <array>
 
 namespace calc {
@@ -8,6 +9,10 @@ namespace {
 
 // Bytes read from an input at a time.
 constexpr std::size_t pieceBytes = std::size_t{64} << 10;
+
+// A record gets room for as many cells as the last one had, up to this many
+// (one very wide row must not make every later one as big).
+constexpr std::size_t maxRoomForCells = 256;
 
 bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
@@ -218,7 +223,9 @@ void TableParser::grow(std::size_t bytes) {
 }
 
 void TableParser::endField() {
-    if (keepCells_) record_.cells.push_back(std::move(field_));
+    if (!keepCells_) return;
+    if (record_.cells.empty()) record_.cells.reserve(width_);
+    record_.cells.push_back(std::move(field_));
     field_.clear();
 }
 
@@ -233,6 +240,7 @@ void TableParser::endRecord() {
     }
     if (!keepCells_) return;
     record_.line = recordLine_;
+    width_ = std::min(record_.cells.size(), maxRoomForCells);
     records_.push_back(std::move(record_));
     record_ = TableRecord{};
 }
@@ -263,40 +271,53 @@ struct CheckPass {
     }
 };
 
+// The passes to begin with: after a UTF-16 byte-order mark only that one;
+// else UTF-8, and, when the input cannot be read again from its start,
+// Windows-1252 alongside (whether the input is UTF-8 is known only at the
+// end, or at its first invalid sequence).
+std::vector<CheckPass> firstPasses(TextEncoding probed, bool rereadable) {
+    std::vector<CheckPass> passes;
+    if (probed == TextEncoding::utf16le || probed == TextEncoding::utf16be) {
+        passes.emplace_back(probed);
+        return passes;
+    }
+    passes.emplace_back(TextEncoding::utf8);
+    if (!rereadable) passes.emplace_back(TextEncoding::windows1252);
+    return passes;
+}
+
 }  // namespace
 
-// Whether the input is UTF-8 is known only at its end: until then it is
-// checked both as UTF-8 and as Windows-1252 (after a UTF-16 byte-order mark,
-// only as that).
 TableCheck checkTable(std::istream& input) {
+    const std::istream::pos_type start = input.tellg();
+    const bool rereadable = start != std::istream::pos_type(-1);
     EncodingProbe probe;
     std::vector<CheckPass> passes;
     std::string bytes;
-    bool more = true;
-    while (more) {
+    for (bool more = true; more;) {
         more = readPiece(input, bytes);
         probe.feed(bytes);
-        if (passes.empty()) {
-            const TextEncoding first = probe.encoding();
-            if (first == TextEncoding::utf16le || first == TextEncoding::utf16be) {
-                passes.push_back(CheckPass(first));
-            } else {
-                passes.push_back(CheckPass(TextEncoding::utf8));
-                passes.push_back(CheckPass(TextEncoding::windows1252));
+        if (passes.empty()) passes = firstPasses(probe.encoding(), rereadable);
+        const bool notUtf8 = !probe.maybeUtf8() || (!more && probe.encoding() == TextEncoding::windows1252);
+        if (notUtf8 && passes.front().encoding == TextEncoding::utf8) {
+            passes.erase(passes.begin());
+            if (passes.empty()) {  // not UTF-8 after all: again from the start as Windows-1252
+                passes.emplace_back(TextEncoding::windows1252);
+                input.clear();
+                input.seekg(start);
+                more = true;
+                continue;
             }
         }
-        if (passes.size() == 2 && !probe.maybeUtf8()) passes.erase(passes.begin());
         for (CheckPass& pass : passes) pass.feed(bytes);
     }
 
     TableCheck check;
     check.encoding = probe.encoding();
-    for (CheckPass& pass : passes) {
-        if (pass.encoding != check.encoding) continue;
-        pass.finish();
-        check.refusal = pass.parser.refusal();
-        if (!check.refusal) check.rows = pass.parser.recordCount() - 1;
-    }
+    CheckPass& pass = passes.front();  // the one left is of that encoding
+    pass.finish();
+    check.refusal = pass.parser.refusal();
+    if (!check.refusal) check.rows = pass.parser.recordCount() - 1;
     return check;
 }
 

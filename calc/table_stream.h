@@ -110,6 +110,7 @@ private:
     std::size_t recordBytes_ = 0;  // the current record's text so far
     std::string field_;
     TableRecord record_;
+    std::size_t width_ = 0;  // room for the next record's cells
     std::vector<TableRecord> records_;
     std::size_t recordCount_ = 0;
     std::optional<TableRefusal> refusal_;

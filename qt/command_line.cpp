@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "qt/battle_options.h"
 #include "qt/display_check.h"
 #include "qt/series_options.h"
 #include "qt/toolkit_options.h"
@@ -58,6 +59,7 @@ void setUp(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption({text(own->shortName), text(own->longName)}, text(own->description)));
     }
     addSeriesOptions(parser);
+    addBattleOptions(parser);
     addToolkitOptions(parser);
 }
 
@@ -73,7 +75,7 @@ QString helpText(const QString& program) {
     for (const OwnOption* own : ownOptions) {
         help += QStringLiteral("  %1  %2\n").arg(optionNames(*own), -static_cast<int>(width)).arg(text(own->description));
     }
-    return help + seriesHelpText(program) + text(helpTail);
+    return help + seriesHelpText(program) + battleHelpText(program) + text(helpTail);
 }
 
 QString versionText() {
@@ -140,6 +142,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return exitDone;
     }
+    if (const auto status = answerBattleOptions(parser, program)) return *status;
     if (const auto status = answerSeriesOptions(parser, program)) return *status;
     if (!displayFound(parser)) {
         print(stderr, text(noDisplayText).arg(program));

@@ -89,16 +89,22 @@ bool rangeGiven(const QCommandLineParser& parser) {
                        [&](const RangeOption& option) { return parser.isSet(text(option.name)); });
 }
 
+// The field options' texts and the check box over a series' or a matchup's.
+template <typename Inputs>
+void applyFieldTexts(const QCommandLineParser& parser, Inputs& inputs) {
+    for (calc::Field field : calc::inputFields) {
+        if (parser.isSet(optionName(field))) inputs.text(field) = parser.value(optionName(field)).toStdString();
+    }
+    if (parser.isSet(text(tickedOption))) inputs.elementResistanceTicked = true;
+}
+
 // The options' texts over the inputs; the field to vary must be known.
 void applyOptions(const QCommandLineParser& parser, calc::SeriesInputs& inputs) {
     if (parser.isSet(text(fieldOption))) inputs.varied = *namedField(parser.value(text(fieldOption)));
     for (const RangeOption& option : rangeOptions) {
         if (parser.isSet(text(option.name))) inputs.*option.text = parser.value(text(option.name)).toStdString();
     }
-    for (calc::Field field : calc::inputFields) {
-        if (parser.isSet(optionName(field))) inputs.text(field) = parser.value(optionName(field)).toStdString();
-    }
-    if (parser.isSet(text(tickedOption))) inputs.elementResistanceTicked = true;
+    applyFieldTexts(parser, inputs);
 }
 
 // What the series window shows as it opens: the starting texts of its
@@ -110,10 +116,6 @@ calc::SeriesInputs openingInputs(rtl::Separator separator) {
         inputs.*option.text = form::control(form::seriesWindow, option.field).caption;
     }
     return inputs;
-}
-
-rtl::Separator localeSeparator() {
-    return rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
 }
 
 // The command line's words for a refusal: its options instead of the
@@ -144,14 +146,20 @@ struct OptionText {
     std::string text;
 };
 
+void addFieldTexts(const QCommandLineParser& parser, std::vector<OptionText>& texts) {
+    for (calc::Field field : calc::inputFields) {
+        if (parser.isSet(optionName(field))) {
+            texts.push_back({QStringLiteral("--") + optionName(field), parser.value(optionName(field)).toStdString()});
+        }
+    }
+}
+
 std::vector<OptionText> numberTexts(const QCommandLineParser& parser, const calc::SeriesInputs& inputs) {
     std::vector<OptionText> texts;
     for (const RangeOption& option : rangeOptions) {
         texts.push_back({QStringLiteral("--") + text(option.name), inputs.*option.text});
     }
-    for (calc::Field field : calc::inputFields) {
-        if (parser.isSet(optionName(field))) texts.push_back({QStringLiteral("--") + optionName(field), inputs.text(field)});
-    }
+    addFieldTexts(parser, texts);
     return texts;
 }
 
@@ -171,7 +179,7 @@ std::optional<QString> unreadableOption(const std::vector<OptionText>& texts, rt
 // The series as CSV on standard output, or why there is none on standard
 // error.
 int writeCsv(const QCommandLineParser& parser, const QString& program) {
-    const rtl::Separator separator = localeSeparator();
+    const rtl::Separator separator = commandLineSeparator();
     calc::SeriesInputs inputs = calc::startingInputs(separator);
     applyOptions(parser, inputs);
     std::optional<QString> problem = unreadableOption(numberTexts(parser, inputs), separator);
@@ -190,7 +198,7 @@ int writeCsv(const QCommandLineParser& parser, const QString& program) {
 
 constexpr char unknownFieldText[] = "%1: unbekanntes Feld „%2“ für --feld; erlaubt sind %3.\n";
 constexpr char csvNeedsRangeText[] =
-    "%1: --csv braucht --feld, --von, --bis und --schritt; „%1 --help“ zeigt die Optionen.\n";
+    "%1: --csv braucht --feld, --von, --bis und --schritt oder --tabelle DATEI; „%1 --help“ zeigt die Optionen.\n";
 constexpr char fieldsNeedSeriesText[] =
     "%1: die Option „%2“ gilt nur mit --csv oder --verlauf; „%1 --help“ zeigt die Optionen.\n";
 
@@ -283,6 +291,27 @@ QString seriesHelpText(const QString& program) {
     }
     return text(helpHead).arg(program, allowedFields(" oder ")) + helpColumn(series, width) + text(fieldHelpHeading) +
            helpColumn(fields, width);
+}
+
+rtl::Separator commandLineSeparator() {
+    return rtl::separatorFromSetting(QLocale::system().decimalPoint().toStdString());
+}
+
+void applyFieldOptions(const QCommandLineParser& parser, calc::Matchup& matchup) { applyFieldTexts(parser, matchup); }
+
+std::optional<QString> unreadableFieldOption(const QCommandLineParser& parser, rtl::Separator separator) {
+    std::vector<OptionText> texts;
+    addFieldTexts(parser, texts);
+    return unreadableOption(texts, separator);
+}
+
+std::optional<QString> firstSeriesOnlyOption(const QCommandLineParser& parser) {
+    QStringList names = {text(windowOption), text(fieldOption)};
+    for (const RangeOption& option : rangeOptions) names << text(option.name);
+    for (const QString& name : names) {
+        if (parser.isSet(name)) return QStringLiteral("--") + name;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const QString& program) {

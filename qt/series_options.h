@@ -8,8 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "rtl/decimal_separator.h"
+
 class QCommandLineParser;
 class TForm2;
+
+namespace calc {
+struct Matchup;
+}
 
 namespace qt {
 
@@ -30,6 +36,21 @@ std::optional<int> answerSeriesOptions(const QCommandLineParser& parser, const Q
 // Whether the arguments left after the toolkit took its own ask for the
 // series window.
 bool opensSeriesWindow(const QStringList& arguments);
+
+// The decimal separator the command line reads and writes numbers with: the
+// regional settings' (LC_ALL, LC_NUMERIC, LANG).
+rtl::Separator commandLineSeparator();
+
+// The field options' texts and --elementresistenz over the matchup's.
+void applyFieldOptions(const QCommandLineParser& parser, calc::Matchup& matchup);
+
+// "--atk: 'x' ist kein gültiger Gleitkommawert." for the first field option
+// given, in tab order, whose text is not a number; nothing when all are.
+std::optional<QString> unreadableFieldOption(const QCommandLineParser& parser, rtl::Separator separator);
+
+// The first option given that belongs to the series alone (--verlauf,
+// --feld, --von, --bis, --schritt), as written ("--feld"); nothing for none.
+std::optional<QString> firstSeriesOnlyOption(const QCommandLineParser& parser);
 
 // Fills the window's fields from the options; with --von, --bis and
 // --schritt all given, the window computes the series once it runs.

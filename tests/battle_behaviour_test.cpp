@@ -119,7 +119,7 @@ TEST(BattleHandlers, WhatCannotBeReadGetsOneMessageAndTheRowsShownStay) {
              w.clipboard = "Name;Ort\r\nBiest;Wald\r\n";
              h.press("BEinfuegen");
          },
-         {calc::tableNotice({calc::TableRefusal::Kind::noField})}, {}},
+         {calc::tableNotice({calc::TableRefusal::Kind::noField, 0, {}, 0})}, {}},
         {"a file that cannot be read", [](FakeBattleWindow& w, calc::BattleHandlers& h) {
              w.toOpen = {OpenResult::failed, "C:\\Spiele\\gegner.csv", {}};
              h.press("BOeffnen");

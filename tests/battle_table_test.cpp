@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,14 @@ const TableCase tableCases[] = {
     {"CommandLineNamesAnyCaseWithAFullStop", {"def", "Stufe", " WAFFE ", "Dex", "agi\t", "atk", "Notiz"},
      {{"", "3", "1.5", "4", "1", "0.75", "=Summe"},
       {"  ", "7", "1.5", "4", "1", "0.75", ""},
+      {"\t\xC2\xA0", "8", "1.5", "4", "1", "0.75", ""},
       {"300", "12", "30", "50", "50", "120", "stark"},
       {"1.5E3", "1", "0,5", "4", "1", "1", ""}},
      calc::startingMatchup(), U'.',
      {{0, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
       {1, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
-      {3, {}, "'0,5' ist kein gültiger Gleitkommawert."}}},
+      {2, {{Field::ESchaden, "9"}, {Field::ETrefferwahrscheinlichkeit, "88.35"}}, ""},
+      {4, {}, "'0,5' ist kein gültiger Gleitkommawert."}}},
     {"MissingFieldsTakeTheWindowsTexts", {"Gegner", "DEF", "Ausweichrate (EVA)"},
      {{"Ork", "300", ""}, {"Wurm", "100", "10"}, {"Fels", "999999", "100"}},
      defaultsWith({{Field::EATK, "120"}, {Field::EWaffe, "30"}, {Field::EHP, "500"}, {Field::EDex, "50"},
@@ -102,7 +105,13 @@ const TableCase tableCases[] = {
      {{"120", "30", "100", "500", "-150"}, {"120", "30", "100", "500", "250"}},
      defaultsWith({}, true), U',',
      {{0, {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}}},
+    {"AnEmptyCheckBoxCellIsClearUnderATickedWindow", {"ATK", "Waffe", "DEF", "HP", "Elementresistenz", "Elementresistenz?"},
+     {{"120", "30", "100", "500", "-150", "ja"}, {"120", "30", "100", "500", "-150", ""}},
+     defaultsWith({}, true), U',',
+     {{0, {{Field::ESchaden, "400"}, {Field::ESchadenEle, "-200"}}, "Ungültige Gleitkommaoperation."}}},
 };
+
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 class BattleRows : public testing::TestWithParam<TableCase> {};
 
@@ -120,7 +129,7 @@ TEST_P(BattleRows, EveryRowIsWhatThePressesShow) {
         for (std::size_t col = 0; col < c.header.size(); ++col) {
             const calc::ColumnRole role = columns.roles[col];
             const std::string& cell = c.rows[r][col];
-            const bool blank = cell.find_first_not_of(' ') == std::string::npos;
+            const bool blank = cell.find_first_not_of(" \t\xC2\xA0") == std::string::npos;
             if (role.kind == Kind::field && !blank) typed.text(role.field) = cell;
             if (role.kind == Kind::checkBox) typed.elementResistanceTicked = calc::checkBoxWord(cell).value();
         }
@@ -137,6 +146,55 @@ TEST_P(BattleRows, EveryRowIsWhatThePressesShow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattleRows, testing::ValuesIn(tableCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A whole table, from its text ----
+
+struct WholeCase {
+    const char* name;
+    std::string bytes;
+    rtl::Separator separator;
+    std::optional<calc::TableRefusal::Kind> refusal;
+    Cells header;  // when not refused
+    std::vector<Cells> rows;
+};
+
+const WholeCase wholeCases[] = {
+    {"SemicolonsUnderAComma", "Name;ATK;DEF;HP;TEM (Dex);Tem (Agi)\r\nOrk;120;100;500;50;50\r\n\r\n\"Wolf; alt\";80;;;1;\r\n",
+     U',', std::nullopt, {"Name", "ATK", "DEF", "HP", "TEM (Dex)", "Tem (Agi)"},
+     {{"Ork", "120", "100", "500", "50", "50"}, {"Wolf; alt", "80", "", "", "1", ""}}},
+    {"TabsUnderAFullStop", "atk\tdex\tagi\tNotiz\n0.75\t4\t1\t=1\n1.5\t4\n", U'.', std::nullopt,
+     {"atk", "dex", "agi", "Notiz"}, {{"0.75", "4", "1", "=1"}, {"1.5", "4"}}},
+    {"NoField", "Name,Stufe\nOrk,3\n", U'.', calc::TableRefusal::Kind::noField, {}, {}},
+    {"FieldTwice", "DEF;def\n1;2\n", U',', calc::TableRefusal::Kind::fieldTwice, {}, {}},
+    {"Empty", "", U',', calc::TableRefusal::Kind::noHeader, {}, {}},
+    {"TooManyRows", "HP\n1\n2\n3\n", U',', calc::TableRefusal::Kind::tooManyRows, {}, {}},
+};
+
+TEST(BattleTableText, ReadThenEachRowComputedOrRefusedWithTheNotice) {
+    const calc::Matchup defaults = defaultsWith({{Field::EWaffe, "30"}});
+    for (const WholeCase& c : wholeCases) {
+        SCOPED_TRACE(c.name);
+        const calc::BattleTable table = calc::computeBattleTable(c.bytes, defaults, c.separator, 2);
+        EXPECT_EQ(table.separator, c.separator);
+        if (c.refusal) {
+            ASSERT_TRUE(table.refusal);
+            EXPECT_EQ(table.refusal->kind, *c.refusal);
+            EXPECT_EQ(table.notice, calc::tableNotice(*table.refusal));
+            EXPECT_TRUE(table.rows.empty());
+            continue;
+        }
+        EXPECT_FALSE(table.refusal);
+        EXPECT_FALSE(table.notice);
+        EXPECT_EQ(table.header, c.header);
+        const calc::BattleTable expected = computed(c.header, c.rows, defaults, c.separator);
+        ASSERT_EQ(table.rows.size(), expected.rows.size());
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            EXPECT_EQ(table.rows[r].cells, expected.rows[r].cells);
+            EXPECT_EQ(table.rows[r].texts, expected.rows[r].texts);
+            EXPECT_EQ(table.rows[r].hint, expected.rows[r].hint);
+        }
+    }
+}
 
 // ---- What a column is ----
 

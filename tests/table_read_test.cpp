@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/table_stream.h"
+
+namespace calc {
+
+void PrintTo(const TableRefusal& refusal, std::ostream* out) {
+    *out << "refusal " << static_cast<int>(refusal.kind) << " line " << refusal.line << " limit " << refusal.limit
+         << " " << refusal.name;
+}
+
+}  // namespace calc
 
 namespace {
 
@@ -245,11 +255,39 @@ calc::ReadResult readInPieces(std::string_view bytes, std::size_t piece) {
     return result;
 }
 
-// The command line's two passes over a stream of the bytes.
+// A stream that can be read only once, as a pipe.
+class OneWay : public std::streambuf {
+public:
+    explicit OneWay(const std::string& bytes) : bytes_(bytes) {}
+
+protected:
+    int_type underflow() override {
+        if (at_ == bytes_.size()) return traits_type::eof();
+        const std::size_t n = std::min<std::size_t>(1000, bytes_.size() - at_);
+        piece_.assign(bytes_, at_, n);
+        at_ += n;
+        setg(piece_.data(), piece_.data(), piece_.data() + n);
+        return traits_type::to_int_type(piece_[0]);
+    }
+
+private:
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+    std::string piece_;
+};
+
+// The command line's two passes over a stream of the bytes; the first pass
+// also over a stream it cannot read again.
 calc::ReadResult readAsStream(const std::string& bytes) {
     std::istringstream first(bytes);
     const calc::TableCheck check = calc::checkTable(first);
     EXPECT_EQ(check.encoding, calc::detectEncoding(bytes));
+    OneWay pipe(bytes);
+    std::istream once(&pipe);
+    const calc::TableCheck onceCheck = calc::checkTable(once);
+    EXPECT_EQ(onceCheck.encoding, check.encoding);
+    EXPECT_EQ(onceCheck.refusal, check.refusal);
+    EXPECT_EQ(onceCheck.rows, check.rows);
     calc::ReadResult result;
     result.refusal = check.refusal;
     if (check.refusal) return result;
@@ -311,6 +349,9 @@ TEST(TableStream, ReadsExactlyAsTheWholeInputIsRead) {
     for (const ParseCase& c : parseCases) inputs.emplace_back(c.name, c.input);
     for (const EncodingCase& c : encodingCases) inputs.emplace_back(c.name, c.bytes);
     for (const RefusalCase& c : refusalCases) inputs.emplace_back(c.name, c.input);
+    // Read as UTF-8, its last byte would be three bytes of U+FFFD, one too many.
+    inputs.emplace_back("a full line in Windows-1252, UTF-8 until its last byte",
+                        "a\n" + std::string(calc::maxLineBytes - 2, 'x') + "\xC3");
     for (const auto& [name, bytes] : inputs) {
         const calc::ReadResult whole = calc::readTable(bytes, noLimit);
         expectSame(readAsStream(bytes), whole, name + ", as a stream");

@@ -1,0 +1,236 @@
+#include "qt/battle_options.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <QCommandLineParser>
+#include <QTemporaryFile>
+
+#include "qt/command_line.h"
+#include "qt/series_options.h"
+#include "qt/toolkit_options.h"
+#include "calc/battle_table.h"
+#include "calc/matchup.h"
+#include "calc/table_read.h"
+#include "calc/table_stream.h"
+#include "form/battle_file.h"
+
+namespace qt {
+namespace {
+
+constexpr char tableOption[] = "tabelle";
+constexpr char csvOption[] = "csv";
+constexpr char standardInput[] = "-";
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void print(std::FILE* stream, const QString& line) { std::fputs(line.toLocal8Bit().constData(), stream); }
+
+// Qt's options are the toolkit's even when it has left some in the list;
+// the series' options are known so that they are not taken for files.
+bool parses(const QStringList& arguments, QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addSeriesOptions(parser);
+    addBattleOptions(parser);
+    addToolkitOptions(parser);
+    return parser.parse(arguments);
+}
+
+// %1 is the name the program was called by.
+constexpr char helpLines[] =
+    "\n"
+    "Kampftabelle:\n"
+    "  %1 --tabelle [DATEI]\n"
+    "  %1 DATEI\n"
+    "      Öffnet das Fenster „Kampftabelle“, mit DATEI darin, wenn sie angegeben ist.\n"
+    "  %1 --csv --tabelle DATEI [Feldoptionen]\n"
+    "      Rechnet jede Zeile der Tabelle in DATEI wie die beiden Knöpfe des\n"
+    "      Hauptfensters und schreibt die Tabelle mit den Ergebnissen als CSV auf die\n"
+    "      Standardausgabe; DATEI „-“ liest die Standardeingabe.\n"
+    "DATEI hat eine Kopfzeile und eine Zeile je Kampf, getrennt durch Tab, „;“ oder\n"
+    "„,“. Eine Spalte mit der Beschriftung eines Eingabefelds („ATK“) oder seinem\n"
+    "Namen („atk“) gibt dessen Text, „Elementresistenz?“ das Häkchen (ja/nein, x/leer,\n"
+    "1/0, wahr/falsch, true/false); jede andere Spalte wird unverändert übernommen.\n"
+    "Ein Feld ohne Spalte und eine leere Zelle nehmen den Text der Feldoption, ohne\n"
+    "sie den Anfangswert des Felds.\n";
+
+// The command line's misuses around the table; %1 is the program's name.
+constexpr char twoFilesText[] = "%1: nur eine Datei auf einmal, nicht „%2“ und „%3“; „%1 --help“ zeigt die Optionen.\n";
+constexpr char seriesOnlyText[] =
+    "%1: die Option „%2“ gehört zum Werteverlauf und gilt nicht mit --tabelle oder einer Datei; „%1 --help“ zeigt "
+    "die Optionen.\n";
+constexpr char csvFileNeedsTableText[] =
+    "%1: --csv mit der Datei „%2“ braucht --tabelle; „%1 --help“ zeigt die Optionen.\n";
+constexpr char tableNeedsFileText[] =
+    "%1: --csv --tabelle braucht eine Datei oder „-“ für die Standardeingabe; „%1 --help“ zeigt die Optionen.\n";
+
+// Why there is no CSV of the table: %1 is the program's name, %2 the input's name.
+constexpr char refusedText[] = "%1: „%2“: %3\n";
+constexpr char refusedInputText[] = "%1: Standardeingabe: %2\n";
+constexpr char unreadableInputText[] = "%1: Die Standardeingabe konnte nicht gelesen werden.\n";
+constexpr char noTemporaryFileText[] =
+    "%1: Für die Standardeingabe konnte keine temporäre Datei angelegt werden. Ist im Verzeichnis für temporäre "
+    "Dateien (TMPDIR) Platz, und darf dort geschrieben werden?\n";
+
+// Standard output is written in pieces of about this size.
+constexpr std::size_t outputPiece = std::size_t{1} << 16;
+
+// Where the table is read from: the named file, or standard input kept in a
+// temporary file so that it can be read twice.
+struct TableInput {
+    QString name;  // as given on the command line
+    std::string path;
+    std::unique_ptr<QTemporaryFile> copy;
+
+    bool standard() const { return name == QLatin1String(standardInput); }
+};
+
+struct Failed {
+    QString line;
+};
+
+// Copies standard input into a temporary file; nothing when that fails.
+std::optional<Failed> keepStandardInput(TableInput& input, const QString& program) {
+    input.copy = std::make_unique<QTemporaryFile>();
+    if (!input.copy->open()) return Failed{text(noTemporaryFileText).arg(program)};
+    std::string piece(outputPiece, '\0');
+    while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), stdin)) {
+        if (input.copy->write(piece.data(), static_cast<qint64>(read)) != static_cast<qint64>(read)) {
+            return Failed{text(noTemporaryFileText).arg(program)};
+        }
+    }
+    if (std::ferror(stdin)) return Failed{text(unreadableInputText).arg(program)};
+    if (!input.copy->flush()) return Failed{text(noTemporaryFileText).arg(program)};
+    input.path = input.copy->fileName().toStdString();
+    return std::nullopt;
+}
+
+QString unreadable(const TableInput& input, const QString& program) {
+    if (input.standard()) return text(unreadableInputText).arg(program);
+    return QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(form::battle::openFailure(input.name.toStdString())));
+}
+
+QString refused(const TableInput& input, const QString& program, const calc::TableRefusal& refusal) {
+    const QString notice = QString::fromStdString(calc::tableNotice(refusal));
+    if (input.standard()) return text(refusedInputText).arg(program, notice);
+    return text(refusedText).arg(program, input.name, notice);
+}
+
+// The first pass: the encoding, or why the table is not written at all.
+std::variant<calc::TextEncoding, Failed> checkedEncoding(const TableInput& input, const QString& program) {
+    std::ifstream file(input.path, std::ios::binary);
+    if (!file.is_open()) return Failed{unreadable(input, program)};
+    const calc::TableCheck check = calc::checkTable(file);
+    if (file.bad()) return Failed{unreadable(input, program)};
+    if (check.refusal) return Failed{refused(input, program, *check.refusal)};
+    return check.encoding;
+}
+
+void flush(std::string& out) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    out.clear();
+}
+
+// The second pass: the header's columns decide, then each row is computed
+// and written as it is read.
+std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding encoding, const calc::Matchup& defaults,
+                                rtl::Separator separator, const QString& program) {
+    std::ifstream file(input.path, std::ios::binary);
+    if (!file.is_open()) return Failed{unreadable(input, program)};
+    calc::TableStream stream(file, encoding);
+    calc::BattleTable table;
+    table.header = stream.header();
+    table.separator = separator;
+    const calc::Columns columns = calc::columnsOf(table.header);
+    if (const auto refusal = stream.refusal() ? stream.refusal() : columns.refusal) {
+        return Failed{refused(input, program, *refusal)};
+    }
+    calc::MatchupRunner runner(separator);
+    std::string out;
+    out.reserve(2 * outputPiece);
+    calc::appendBattleCsvHeader(out, table);
+    calc::TableRecord record;
+    while (stream.next(record)) {
+        calc::appendBattleCsvRow(out, table, calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
+        if (out.size() >= outputPiece) flush(out);
+    }
+    flush(out);
+    // The input changed between the two passes.
+    if (file.bad()) return Failed{unreadable(input, program)};
+    if (stream.refusal()) return Failed{refused(input, program, *stream.refusal())};
+    return std::nullopt;
+}
+
+int writeBattleCsv(const QCommandLineParser& parser, const QString& file, const QString& program) {
+    const rtl::Separator separator = commandLineSeparator();
+    auto fail = [](const Failed& failed) {
+        print(stderr, failed.line);
+        return static_cast<int>(exitBadOption);
+    };
+    if (const std::optional<QString> problem = unreadableFieldOption(parser, separator)) {
+        return fail({QStringLiteral("%1: %2\n").arg(program, *problem)});
+    }
+    calc::Matchup defaults = calc::startingMatchup();
+    applyFieldOptions(parser, defaults);
+
+    TableInput input{file, file.toLocal8Bit().toStdString(), nullptr};
+    if (input.standard()) {
+        if (const auto failed = keepStandardInput(input, program)) return fail(*failed);
+    }
+    const auto encoding = checkedEncoding(input, program);
+    if (const auto* failed = std::get_if<Failed>(&encoding)) return fail(*failed);
+    if (const auto failed = writeRows(input, std::get<calc::TextEncoding>(encoding), defaults, separator, program)) {
+        return fail(*failed);
+    }
+    return exitDone;
+}
+
+std::optional<QString> misuse(const QCommandLineParser& parser, const QString& program) {
+    const QStringList files = parser.positionalArguments();
+    const bool table = parser.isSet(text(tableOption));
+    if (files.size() > 1) return text(twoFilesText).arg(program, files[0], files[1]);
+    if (!table && files.isEmpty()) return std::nullopt;
+    if (const std::optional<QString> series = firstSeriesOnlyOption(parser)) return text(seriesOnlyText).arg(program, *series);
+    if (!parser.isSet(text(csvOption))) return std::nullopt;
+    if (!table) return text(csvFileNeedsTableText).arg(program, files[0]);
+    if (files.isEmpty()) return text(tableNeedsFileText).arg(program);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addBattleOptions(QCommandLineParser& parser) {
+    QCommandLineOption option(text(tableOption));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+QString battleHelpText(const QString& program) { return text(helpLines).arg(program); }
+
+std::optional<int> answerBattleOptions(const QCommandLineParser& parser, const QString& program) {
+    if (const std::optional<QString> line = misuse(parser, program)) {
+        print(stderr, *line);
+        return exitBadOption;
+    }
+    if (parser.isSet(text(tableOption)) && parser.isSet(text(csvOption))) {
+        return writeBattleCsv(parser, parser.positionalArguments().first(), program);
+    }
+    return std::nullopt;
+}
+
+bool opensBattleWindow(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (!parses(arguments, parser) || parser.isSet(text(csvOption))) return false;
+    return parser.isSet(text(tableOption)) || parser.positionalArguments().size() == 1;
+}
+
+std::optional<QString> battleFile(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (!parses(arguments, parser) || parser.positionalArguments().size() != 1) return std::nullopt;
+    return parser.positionalArguments().first();
+}
+
+}  // namespace qt
