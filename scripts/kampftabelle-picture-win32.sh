@@ -2,8 +2,9 @@
 # Takes the picture of the Kampftabelle for docs/ (docs/kampftabelle-win32.png):
 # the Windows program started with the example table's path, as Explorer's
 # "Öffnen mit" starts it, under Wine with German regional settings, on a
-# virtual X server with openbox, in a Wine prefix made for the run; ATK 120
-# and Waffe 35 typed in as a user would and computed again with Enter.
+# virtual X server with openbox, in a Wine prefix made for the run; ATK 120,
+# Waffe 35 and TEM (Dex) 40 typed in as a user would and computed again with
+# Enter.
 # Usage: scripts/kampftabelle-picture-win32.sh BUILD_DIR   (a Windows build
 # folder, from the project's folder)
 set -euo pipefail
@@ -13,7 +14,7 @@ if [ "${1:-}" != --inside ]; then
   build=$(realpath "$1")
   scripts/install-packages.sh xdotool imagemagick xvfb xauth openbox
   export LC_ALL=de_DE.UTF-8
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" scripts/wine-prefix.sh "$PWD/scripts/kampftabelle-picture-win32.sh" --inside "$build"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" scripts/wine-prefix.sh "$PWD/scripts/kampftabelle-picture-win32.sh" --inside "$build"
 fi
 
 build=$2
@@ -29,15 +30,20 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the Kampftabelle did not open" >&2; exit 1; }
 sleep 2
+# Wide enough for every column to be in view.
+xdotool windowsize --sync "$window" 1500 480
 xdotool windowactivate --sync "$window"
 sleep 0.5
 
 # The focus starts in ATK; Tab selects the next field's text, so typing
 # replaces it.
+next() { xdotool key Tab; }
+write() { xdotool type --delay 20 "$1"; }
 xdotool key ctrl+a
-xdotool type --delay 20 120
-xdotool key Tab
-xdotool type --delay 20 35
+write 120; next    # ATK
+write 35; next     # Waffe
+next               # Elementresistenz
+write 40           # TEM (Dex)
 xdotool key Return
 sleep 2
 # The window with its frame.
