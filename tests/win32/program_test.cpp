@@ -2,8 +2,8 @@
 // program's one window, --tabelle or a file's path the Kampftabelle (with
 // that file's rows, or the box that it cannot be read), any other option
 // leaves the main window as it is; the window's close box ends the program
-// either way. And the series window at twice the design resolution, laid out
-// in scaled pixels.
+// either way. And the series window and the Kampftabelle at twice the design
+// resolution, laid out in scaled pixels.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,11 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
-#include "form/battle_file.h"
 #include "form/battle_window.h"
 #include "form/series_window.h"
-#include "win32/wide_text.h"
 #include "resolution_setting.h"
 #include "started_program.h"
 
@@ -75,10 +74,9 @@ TEST(ProgramTest, aFilesPathOpensTheKampftabelleWithIt) {
         if (c.box) {
             const HWND box = program.waitForBox();
             ASSERT_TRUE(box);
-            const std::wstring expected = win32::widen(form::battle::openFailure(win32::narrow(c.file.wstring())));
+            // The box breaks its text into lines: the file's name is in it.
             EXPECT_NE(test::otherProgramText(GetDlgItem(box, test::messageBoxTextId)).find(L"fehlt.csv"),
-                      std::wstring::npos)
-                << win32::narrow(expected);
+                      std::wstring::npos);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         }
     }
@@ -86,40 +84,55 @@ TEST(ProgramTest, aFilesPathOpensTheKampftabelleWithIt) {
 }
 
 // Unscaled pixels, as in the main window's test at this resolution; the
-// program is started anew, since Wine takes the resolution at a start.
-TEST(ProgramTest, atTwiceTheDesignResolutionTheSeriesWindowIsTwiceAsLarge) {
-    namespace series = form::series;
+// program is started anew for each window, since Wine takes the resolution
+// at a start.
+TEST(ProgramTest, atTwiceTheDesignResolutionTheSeriesAndTableWindowsAreTwiceAsLarge) {
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const test::ResolutionSetting setting(192);
-    test::StartedProgram program(test::inQuotes(PROJECT1_EXE) + L" --verlauf");
-    const HWND window = program.waitForWindow();
-    ASSERT_TRUE(window);
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 2 * seriesDesign.clientWidth);
-    EXPECT_EQ(client.bottom, 2 * seriesDesign.clientHeight);
-
-    const series::Regions regions = series::regions(seriesDesign.clientWidth, seriesDesign.clientHeight);
-    const auto designed = [](const char* name) {
-        const form::Control& c = form::control(form::seriesWindow, name);
+    const auto designed = [](const form::Window& window, const char* name) {
+        const form::Control& c = form::control(window, name);
         return form::Rect{c.left, c.top, c.width, c.height};
     };
-    const struct {
+    const form::series::Regions regions = form::series::regions(seriesDesign.clientWidth, seriesDesign.clientHeight);
+    const form::WindowProperties& battleDesign = form::battleWindow.properties;
+    struct Placed {
         const char* name;
         form::Rect designed;
+    };
+    const struct {
+        const wchar_t* option;
+        const form::Window& window;
+        std::vector<Placed> controls;
     } cases[] = {
-        {"EATK", designed("EATK")},
-        {"BSpeichern", designed("BSpeichern")},
-        {"SGVerlauf", regions.table},
-        {"PBVerlauf", regions.chart},
+        {L"--verlauf",
+         form::seriesWindow,
+         {{"EATK", designed(form::seriesWindow, "EATK")},
+          {"BSpeichern", designed(form::seriesWindow, "BSpeichern")},
+          {"SGVerlauf", regions.table},
+          {"PBVerlauf", regions.chart}}},
+        {L"--tabelle",
+         form::battleWindow,
+         {{"EEVA", designed(form::battleWindow, "EEVA")},
+          {"BSpeichern", designed(form::battleWindow, "BSpeichern")},
+          {"SGKampf", form::battle::tableRegion(battleDesign.clientWidth, battleDesign.clientHeight)}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RECT rect = test::clientRectOf(GetDlgItem(window, win32::controlId(form::seriesWindow, c.name)));
-        EXPECT_EQ(rect.left, 2 * c.designed.left);
-        EXPECT_EQ(rect.top, 2 * c.designed.top);
-        EXPECT_EQ(rect.right - rect.left, 2 * c.designed.width);
-        EXPECT_EQ(rect.bottom - rect.top, 2 * c.designed.height);
+        SCOPED_TRACE(c.option);
+        test::StartedProgram program(test::inQuotes(PROJECT1_EXE) + L" " + c.option);
+        const HWND window = program.waitForWindow();
+        ASSERT_TRUE(window);
+        RECT client{};
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right, 2 * c.window.properties.clientWidth);
+        EXPECT_EQ(client.bottom, 2 * c.window.properties.clientHeight);
+        for (const Placed& placed : c.controls) {
+            SCOPED_TRACE(placed.name);
+            const RECT rect = test::clientRectOf(GetDlgItem(window, win32::controlId(c.window, placed.name)));
+            EXPECT_EQ(rect.left, 2 * placed.designed.left);
+            EXPECT_EQ(rect.top, 2 * placed.designed.top);
+            EXPECT_EQ(rect.right - rect.left, 2 * placed.designed.width);
+            EXPECT_EQ(rect.bottom - rect.top, 2 * placed.designed.height);
+        }
     }
 }
 
