@@ -1,6 +1,7 @@
 #include "win32/whole_file.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace win32 {
 namespace {
@@ -87,7 +88,13 @@ std::optional<std::string> readWholeFile(const std::wstring& path) {
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     if (!file.valid() || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    // A file larger than the memory there is cannot be read either.
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         DWORD read = 0;
