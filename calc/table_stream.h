@@ -123,8 +123,10 @@ struct TableCheck {
     std::size_t rows = 0;                 // below the header
 };
 
-// The first pass: reads the input to its end. The caller checks the stream
-// for a read error (bad()) afterwards.
+// The first pass: reads the input to its end, as UTF-8; where the input
+// turns out not to be, it reads it again from where it started as
+// Windows-1252 if it can seek (a file), else it has read it both ways at once
+// (a pipe). The caller checks the stream for a read error (bad()) afterwards.
 TableCheck checkTable(std::istream& input);
 
 // The second pass over the same input, with the encoding the first decided:
