@@ -6,9 +6,6 @@
 
 #include <commctrl.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "calc/battle_table.h"
 #include "form/battle_window.h"
 #include "series_fixture.h"
+#include "system_fixtures.h"
 #include "win32/Unit3.h"
 #include "window_fixture.h"
 
@@ -134,36 +132,5 @@ inline void expectListed(HWND list, const ListedTable& expected) {
     ASSERT_EQ(listed.rows.size(), expected.rows.size());
     for (std::size_t r = 0; r < listed.rows.size(); ++r) EXPECT_EQ(listed.rows[r], expected.rows[r]) << "row " << r;
 }
-
-namespace fs = std::filesystem;
-
-inline std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeFile(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// A folder of the test's own, removed with what it holds.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const char* name)
-        : path_(fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(GetCurrentProcessId()))) {
-        fs::create_directories(path_);
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(path_, error)) {
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        }
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 }  // namespace test

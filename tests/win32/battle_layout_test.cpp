@@ -192,9 +192,7 @@ TEST_F(BattleLayoutTest, altLettersPressTheirButtonsAndLeaveTheFocus) {
         EXPECT_EQ(test::listedTable(form.list()).rows,
                   test::expectedListing(test::computedTable(form, test::enemies, form.window.decimalSeparator())).rows);
     }
-    OpenClipboard(form.handle());
-    EmptyClipboard();
-    CloseClipboard();
+    test::clearClipboard(form.handle());
     press('K', {VK_MENU});
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
     press('E', {VK_MENU});

@@ -7,8 +7,6 @@
 
 #include <shlobj.h>
 
-#include <set>
-#include <thread>
 
 #include "battle_fixture.h"
 #include "form/battle_file.h"
@@ -22,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-std::wstring clipboardText(HWND owner) { return win32::textOnClipboard(owner).value_or(L""); }
+using test::clipboardText;
 
 // The bytes of a file dropped from the Explorer: the drop's header, then the
 // paths, each ended by a NUL, the whole by a second one.
@@ -137,9 +135,7 @@ TEST_F(BattleTableTest, noTextOrARefusedTableGetsItsNoticeAndTheRowsStay) {
         ASSERT_FALSE(c.notice.empty());
         paste(test::enemies);
         form.record = {};
-        ASSERT_TRUE(OpenClipboard(form.handle()));
-        EmptyClipboard();
-        CloseClipboard();
+        test::clearClipboard(form.handle());
         if (c.clipboard) {
             ASSERT_TRUE(win32::putOnClipboard(form.handle(), win32::widen(*c.clipboard)));
         }
@@ -315,21 +311,11 @@ TEST_F(BattleTableTest, aRefusedClipboardOrFileGetsItsMessage) {
 
     form.record = {};
     ASSERT_TRUE(win32::putOnClipboard(form.handle(), L"vorher"));
-    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([&] {
-        const bool open = OpenClipboard(nullptr);
-        SetEvent(opened);
-        WaitForSingleObject(release, INFINITE);
-        if (open) CloseClipboard();
-    });
-    WaitForSingleObject(opened, INFINITE);
-    win32::press(form.control("BKopieren"));
-    win32::press(form.control("BEinfuegen"));
-    SetEvent(release);
-    holder.join();
-    CloseHandle(opened);
-    CloseHandle(release);
+    {
+        const test::ClipboardHolder holder;
+        win32::press(form.control("BKopieren"));
+        win32::press(form.control("BEinfuegen"));
+    }
     EXPECT_EQ(form.record.errors, Strings{form::errorBoxText(calc::clipboardFailure)});
     EXPECT_EQ(form.record.notices, Strings{form::battle::emptyClipboardNotice}) << "a clipboard held gives no text";
     EXPECT_EQ(clipboardText(form.handle()), L"vorher");
