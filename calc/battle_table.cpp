@@ -17,7 +17,11 @@ namespace {
 // no-break spaces (UTF-8).
 constexpr std::string_view blanks[] = {" ", "\t", "\xC2\xA0"};
 
+bool mayBeBlank(char c) { return c == ' ' || c == '\t' || c == '\xC2' || c == '\xA0'; }
+
 std::string_view trimmed(std::string_view cell) {
+    // Most cells have nothing around them: one look at each end.
+    if (cell.empty() || (!mayBeBlank(cell.front()) && !mayBeBlank(cell.back()))) return cell;
     for (bool cut = true; cut;) {
         cut = false;
         for (std::string_view blank : blanks) {
@@ -285,7 +289,9 @@ std::vector<std::string> battleHeader(const BattleTable& table) {
 }
 
 std::vector<std::string> battleCells(const BattleTable& table, const BattleRow& row) {
-    std::vector<std::string> cells(row.cells.begin(), row.cells.begin() + std::min(row.cells.size(), table.header.size()));
+    std::vector<std::string> cells;
+    cells.reserve(battleColumnCount(table));
+    cells.assign(row.cells.begin(), row.cells.begin() + std::min(row.cells.size(), table.header.size()));
     cells.resize(table.header.size());
     cells.insert(cells.end(), row.texts.begin(), row.texts.end());
     cells.push_back(row.hint);
@@ -327,11 +333,19 @@ std::vector<std::size_t> sortedOrder(const BattleTable& table, std::optional<Sor
     return order;
 }
 
-std::string guardFormula(std::string_view cell, rtl::Separator separator) {
+namespace {
+
+bool runsAsFormula(std::string_view cell, rtl::Separator separator) {
     constexpr std::string_view formulaStarts = "=+-@\t\r";
-    if (cell.empty() || formulaStarts.find(cell.front()) == formulaStarts.npos) return std::string(cell);
-    if (NumberReader(separator)(cell)) return std::string(cell);
-    return "'" + std::string(cell);
+    if (cell.empty() || formulaStarts.find(cell.front()) == formulaStarts.npos) return false;
+    return !NumberReader(separator)(cell);
+}
+
+}  // namespace
+
+std::string guardFormula(std::string_view cell, rtl::Separator separator) {
+    if (runsAsFormula(cell, separator)) return "'" + std::string(cell);
+    return std::string(cell);
 }
 
 std::string battleTabText(const BattleTable& table, std::span<const std::size_t> order) {
@@ -348,19 +362,31 @@ std::string battleCsv(const BattleTable& table, std::span<const std::size_t> ord
 
 namespace {
 
-void appendGuardedCsvLine(std::string& out, const BattleTable& table, std::vector<std::string> cells) {
-    for (std::string& cell : cells) cell = guardFormula(cell, table.separator);
+// The cells of one line, guarded, as CSV: each cell copied into a set of
+// strings kept per thread, so that a table written row by row allocates
+// nothing per row.
+template <typename CellAt>
+void appendGuardedCsvLine(std::string& out, const BattleTable& table, CellAt&& cellAt) {
+    thread_local std::vector<std::string> cells;
+    cells.resize(battleColumnCount(table));
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const std::string_view cell = cellAt(c);
+        cells[c].clear();
+        if (runsAsFormula(cell, table.separator)) cells[c] += '\'';
+        cells[c] += cell;
+    }
     appendCsvLine(out, cells, csvDelimiter(table.separator));
 }
 
 }  // namespace
 
 void appendBattleCsvHeader(std::string& out, const BattleTable& table) {
-    appendGuardedCsvLine(out, table, battleHeader(table));
+    const std::vector<std::string> header = battleHeader(table);
+    appendGuardedCsvLine(out, table, [&](std::size_t c) { return std::string_view(header[c]); });
 }
 
 void appendBattleCsvRow(std::string& out, const BattleTable& table, const BattleRow& row) {
-    appendGuardedCsvLine(out, table, battleCells(table, row));
+    appendGuardedCsvLine(out, table, [&](std::size_t c) { return cellAt(table, row, c); });
 }
 
 }  // namespace calc

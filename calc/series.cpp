@@ -15,38 +15,6 @@ std::size_t inputIndex(Field input) {
     return static_cast<std::size_t>(std::find(inputFields.begin(), inputFields.end(), input) - inputFields.begin());
 }
 
-// ---- The rows' values: von + i * Schritt, exact ----
-
-struct RowRange {
-    RowDecimal from, to, step;
-};
-
-// The three texts in the order the main window would read them.
-RowRange readRange(const SeriesInputs& inputs) {
-    RowRange range;
-    range.from = readRowDecimal(inputs.from, inputs.separator);
-    range.to = readRowDecimal(inputs.to, inputs.separator);
-    range.step = readRowDecimal(inputs.step, inputs.separator);
-    return range;
-}
-
-// The values of the rows, or why there are none.
-std::variant<std::vector<RowDecimal>, SeriesRefusal> rowValues(const RowRange& range) {
-    using Kind = SeriesRefusal::Kind;
-    if (compare(range.step, RowDecimal{}) <= 0) return SeriesRefusal{Kind::stepNotPositive};
-    if (compare(range.from, range.to) > 0) return SeriesRefusal{Kind::fromAboveTo};
-    if (compare(addMultiple(range.from, range.step, maxSeriesRows), range.to) <= 0) {
-        return SeriesRefusal{Kind::tooManyRows, maxSeriesRows};
-    }
-    std::vector<RowDecimal> values;
-    for (std::size_t i = 0;; ++i) {
-        RowDecimal value = addMultiple(range.from, range.step, i);
-        if (compare(value, range.to) > 0) return values;  // row 0 is von, at most bis
-        if (value.digits.size() > maxSeriesDigits) return SeriesRefusal{Kind::tooManyDigits, maxSeriesDigits};
-        values.push_back(std::move(value));
-    }
-}
-
 // "… 1000 …" from the number itself.
 std::string withNumber(std::string_view pattern, std::size_t number) {
     const std::size_t slot = pattern.find("%n");
@@ -85,6 +53,31 @@ private:
 
 }  // namespace
 
+SeriesRange readSeriesRange(std::string_view from, std::string_view to, std::string_view step,
+                            rtl::Separator separator) {
+    SeriesRange range;
+    range.from = readRowDecimal(from, separator);
+    range.to = readRowDecimal(to, separator);
+    range.step = readRowDecimal(step, separator);
+    return range;
+}
+
+std::variant<std::vector<RowDecimal>, SeriesRefusal> steppedValues(const SeriesRange& range, std::size_t maxValues) {
+    using Kind = SeriesRefusal::Kind;
+    if (compare(range.step, RowDecimal{}) <= 0) return SeriesRefusal{Kind::stepNotPositive};
+    if (compare(range.from, range.to) > 0) return SeriesRefusal{Kind::fromAboveTo};
+    if (compare(addMultiple(range.from, range.step, maxValues), range.to) <= 0) {
+        return SeriesRefusal{Kind::tooManyRows, maxValues};
+    }
+    std::vector<RowDecimal> values;
+    for (std::size_t i = 0;; ++i) {
+        RowDecimal value = addMultiple(range.from, range.step, i);
+        if (compare(value, range.to) > 0) return values;  // value 0 is von, at most bis
+        if (value.digits.size() > maxSeriesDigits) return SeriesRefusal{Kind::tooManyDigits, maxSeriesDigits};
+        values.push_back(std::move(value));
+    }
+}
+
 std::string& SeriesInputs::text(Field input) { return texts.at(inputIndex(input)); }
 const std::string& SeriesInputs::text(Field input) const { return texts.at(inputIndex(input)); }
 
@@ -114,7 +107,8 @@ std::string seriesNotice(const SeriesRefusal& refusal) {
 
 Series computeSeries(const SeriesInputs& inputs) {
     if (inputIndex(inputs.varied) == inputFields.size()) throw std::invalid_argument("not an input field");
-    const auto values = rowValues(readRange(inputs));
+    const auto values =
+        steppedValues(readSeriesRange(inputs.from, inputs.to, inputs.step, inputs.separator), maxSeriesRows);
 
     Series series;
     series.varied = inputs.varied;

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calc/matchup.h"
+#include "calc/row_decimal.h"
 #include "calc/series_columns.h"
 #include "calc/window.h"
 #include "rtl/decimal_separator.h"
@@ -36,6 +38,21 @@ struct SeriesRefusal {
 
 // The series window's notice for a refusal.
 std::string seriesNotice(const SeriesRefusal& refusal);
+
+// "von", "bis" and "Schritt" as the exact decimals the main window's reading
+// rule writes, read in that order (its rtl::Failure for a text that is not a
+// number or beyond the double range).
+struct SeriesRange {
+    RowDecimal from, to, step;
+};
+SeriesRange readSeriesRange(std::string_view from, std::string_view to, std::string_view step,
+                            rtl::Separator separator);
+
+// The values von + i * Schritt, exactly, for as long as they are at most bis;
+// or why there are none: Schritt not above 0, von above bis, more than
+// maxValues values, or a value with more than maxSeriesDigits significant
+// digits. Every table that steps a field steps it by this rule.
+std::variant<std::vector<RowDecimal>, SeriesRefusal> steppedValues(const SeriesRange& range, std::size_t maxValues);
 
 // What the series window holds when "Berechnen" is pressed. Texts are UTF-8,
 // exactly as typed.

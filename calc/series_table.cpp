@@ -24,8 +24,17 @@ void appendTabCell(std::string& out, std::string_view cell) {
     for (char c : cell) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
 }
 
+// Whether a field must be quoted; one pass over it (a table written row by
+// row spends much of its time here).
+bool needsQuotes(std::string_view field, char delimiter) {
+    for (char c : field) {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
+
 void appendCsvField(std::string& out, std::string_view field, char delimiter) {
-    if (field.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == field.npos) {
+    if (!needsQuotes(field, delimiter)) {
         out.append(field);
         return;
     }

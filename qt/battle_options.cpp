@@ -1,12 +1,19 @@
 #include "qt/battle_options.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <variant>
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include "qt/command_line.h"
@@ -45,17 +52,17 @@ constexpr char helpLines[] =
     "Kampftabelle:\n"
     "  %1 --tabelle [DATEI]\n"
     "  %1 DATEI\n"
-    "      Öffnet das Fenster „Kampftabelle“, mit DATEI darin, wenn sie angegeben ist.\n"
+    "      Öffnet das Fenster „Kampftabelle“, mit DATEI darin, falls angegeben.\n"
     "  %1 --csv --tabelle DATEI [Feldoptionen]\n"
-    "      Rechnet jede Zeile der Tabelle in DATEI wie die beiden Knöpfe des\n"
-    "      Hauptfensters und schreibt die Tabelle mit den Ergebnissen als CSV auf die\n"
+    "      Rechnet jede Zeile der Tabelle in DATEI wie die beiden Schaltflächen des\n"
+    "      Hauptfensters und schreibt sie mit den Ergebnissen als CSV auf die\n"
     "      Standardausgabe; DATEI „-“ liest die Standardeingabe.\n"
-    "DATEI hat eine Kopfzeile und eine Zeile je Kampf, getrennt durch Tab, „;“ oder\n"
-    "„,“. Eine Spalte mit der Beschriftung eines Eingabefelds („ATK“) oder seinem\n"
-    "Namen („atk“) gibt dessen Text, „Elementresistenz?“ das Häkchen (ja/nein, x/leer,\n"
+    "DATEI hat eine Kopfzeile und eine Zeile je Kampf, getrennt durch Tabulator,\n"
+    "„;“ oder „,“. Eine Spalte, die wie ein Eingabefeld heißt („ATK“ oder\n"
+    "„atk“), gibt dessen Text, „Elementresistenz?“ das Häkchen (ja/nein, x/leer,\n"
     "1/0, wahr/falsch, true/false); jede andere Spalte wird unverändert übernommen.\n"
-    "Ein Feld ohne Spalte und eine leere Zelle nehmen den Text der Feldoption, ohne\n"
-    "sie den Anfangswert des Felds.\n";
+    "Fehlt einem Feld die Spalte oder ist seine Zelle leer, gilt seine Feldoption,\n"
+    "ohne sie sein Anfangswert.\n";
 
 // The command line's misuses around the table; %1 is the program's name.
 constexpr char twoFilesText[] = "%1: nur eine Datei auf einmal, nicht „%2“ und „%3“; „%1 --help“ zeigt die Optionen.\n";
@@ -92,25 +99,38 @@ struct Failed {
     QString line;
 };
 
-// Copies standard input into a temporary file; nothing when that fails.
-std::optional<Failed> keepStandardInput(TableInput& input, const QString& program) {
+QString unreadable(const TableInput& input, const QString& program) {
+    if (input.standard()) return text(unreadableInputText).arg(program);
+    return QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(form::battle::openFailure(input.name.toStdString())));
+}
+
+// Copies a stream into a temporary file; nothing when that works.
+std::optional<Failed> keepCopy(std::FILE* stream, TableInput& input, const QString& program) {
     input.copy = std::make_unique<QTemporaryFile>();
     if (!input.copy->open()) return Failed{text(noTemporaryFileText).arg(program)};
     std::string piece(outputPiece, '\0');
-    while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), stdin)) {
+    while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), stream)) {
         if (input.copy->write(piece.data(), static_cast<qint64>(read)) != static_cast<qint64>(read)) {
             return Failed{text(noTemporaryFileText).arg(program)};
         }
     }
-    if (std::ferror(stdin)) return Failed{text(unreadableInputText).arg(program)};
+    if (std::ferror(stream)) return Failed{unreadable(input, program)};
     if (!input.copy->flush()) return Failed{text(noTemporaryFileText).arg(program)};
-    input.path = input.copy->fileName().toStdString();
+    input.path = QFile::encodeName(input.copy->fileName()).toStdString();
     return std::nullopt;
 }
 
-QString unreadable(const TableInput& input, const QString& program) {
-    if (input.standard()) return text(unreadableInputText).arg(program);
-    return QStringLiteral("%1: %2\n").arg(program, QString::fromStdString(form::battle::openFailure(input.name.toStdString())));
+// Standard input, and a named pipe or device, can be read only once: they
+// are copied first. Nothing when the input can be read as it is, or was copied.
+std::optional<Failed> keepOnceReadable(TableInput& input, const QString& program) {
+    if (input.standard()) return keepCopy(stdin, input, program);
+    const QFileInfo info(input.name);
+    if (!info.exists() || info.isFile() || info.isDir()) return std::nullopt;
+    std::FILE* stream = std::fopen(input.path.c_str(), "rb");
+    if (!stream) return Failed{unreadable(input, program)};
+    std::optional<Failed> failed = keepCopy(stream, input, program);
+    std::fclose(stream);
+    return failed;
 }
 
 QString refused(const TableInput& input, const QString& program, const calc::TableRefusal& refusal) {
@@ -134,8 +154,87 @@ void flush(std::string& out) {
     out.clear();
 }
 
-// The second pass: the header's columns decide, then each row is computed
-// and written as it is read.
+// A bounded queue of batches between two threads; the producer closes it
+// after its last batch.
+template <typename Item>
+class Channel {
+public:
+    void push(Item item) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return items_.size() < capacity; });
+        items_.push_back(std::move(item));
+        changed_.notify_all();
+    }
+    void close() {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+    // The next batch; nothing once the channel is closed and empty.
+    std::optional<Item> pop() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !items_.empty() || closed_; });
+        if (items_.empty()) return std::nullopt;
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        changed_.notify_all();
+        return item;
+    }
+
+private:
+    static constexpr std::size_t capacity = 2;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;
+    bool closed_ = false;
+};
+
+// Rows travel between the threads in batches of this many.
+constexpr std::size_t batchRows = 512;
+
+// Reads the rows on one thread, computes them on a second and writes them as
+// CSV on this one: the reading and the writing overlap the calculations,
+// which run on one thread as in a window, and at most a few batches are held
+// at a time.
+void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
+                     const calc::Matchup& defaults) {
+    Channel<std::vector<calc::TableRecord>> read;
+    Channel<std::vector<calc::BattleRow>> computed;
+    std::thread reader([&] {
+        std::vector<calc::TableRecord> batch;
+        calc::TableRecord record;
+        while (stream.next(record)) {
+            batch.push_back(std::move(record));
+            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
+        }
+        if (!batch.empty()) read.push(std::move(batch));
+        read.close();
+    });
+    std::thread calculator([&] {
+        calc::MatchupRunner runner(table.separator);
+        while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
+            std::vector<calc::BattleRow> rows;
+            rows.reserve(records->size());
+            for (calc::TableRecord& record : *records) {
+                rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
+            }
+            computed.push(std::move(rows));
+        }
+        computed.close();
+    });
+    std::string out;
+    out.reserve(2 * outputPiece);
+    while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
+        for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
+        if (out.size() >= outputPiece) flush(out);
+    }
+    flush(out);
+    reader.join();
+    calculator.join();
+}
+
+// The second pass: the header's columns decide, then the rows are read,
+// computed and written.
 std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding encoding, const calc::Matchup& defaults,
                                 rtl::Separator separator, const QString& program) {
     std::ifstream file(input.path, std::ios::binary);
@@ -148,16 +247,10 @@ std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding enco
     if (const auto refusal = stream.refusal() ? stream.refusal() : columns.refusal) {
         return Failed{refused(input, program, *refusal)};
     }
-    calc::MatchupRunner runner(separator);
-    std::string out;
-    out.reserve(2 * outputPiece);
-    calc::appendBattleCsvHeader(out, table);
-    calc::TableRecord record;
-    while (stream.next(record)) {
-        calc::appendBattleCsvRow(out, table, calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-        if (out.size() >= outputPiece) flush(out);
-    }
-    flush(out);
+    std::string header;
+    calc::appendBattleCsvHeader(header, table);
+    flush(header);
+    computeAndWrite(stream, table, columns, defaults);
     // The input changed between the two passes.
     if (file.bad()) return Failed{unreadable(input, program)};
     if (stream.refusal()) return Failed{refused(input, program, *stream.refusal())};
@@ -176,10 +269,8 @@ int writeBattleCsv(const QCommandLineParser& parser, const QString& file, const 
     calc::Matchup defaults = calc::startingMatchup();
     applyFieldOptions(parser, defaults);
 
-    TableInput input{file, file.toLocal8Bit().toStdString(), nullptr};
-    if (input.standard()) {
-        if (const auto failed = keepStandardInput(input, program)) return fail(*failed);
-    }
+    TableInput input{file, QFile::encodeName(file).toStdString(), nullptr};
+    if (const auto failed = keepOnceReadable(input, program)) return fail(*failed);
     const auto encoding = checkedEncoding(input, program);
     if (const auto* failed = std::get_if<Failed>(&encoding)) return fail(*failed);
     if (const auto failed = writeRows(input, std::get<calc::TextEncoding>(encoding), defaults, separator, program)) {

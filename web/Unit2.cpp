@@ -1,8 +1,5 @@
 #include "web/Unit2.h"
 
-#include <algorithm>
-
-#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include "calc/series_chart.h"
@@ -10,82 +7,23 @@
 #include "form/chart.h"
 #include "form/series_file.h"
 #include "web/chart_svg.h"
+#include "web/clipboard.h"
 #include "web/decimal_setting.h"
 #include "web/dom.h"
+#include "web/download.h"
 #include "web/events.h"
 #include "web/message_box.h"
+#include "web/resizable_window.h"
 
 using emscripten::val;
 namespace series = form::series;
 
 namespace {
 
-constexpr const char* csvType = "text/csv;charset=utf-8";
-
 const form::Window& description() { return form::seriesWindow; }
 const char* tableName() { return form::control(description(), "SGVerlauf").name; }
 const char* chartName() { return form::control(description(), "PBVerlauf").name; }
 const char* choiceName() { return form::control(description(), "DDFeld").name; }
-
-void place(val element, const form::Rect& r) {
-    val style = element["style"];
-    style.set("left", std::to_string(r.left) + "px");
-    style.set("top", std::to_string(r.top) + "px");
-    style.set("width", std::to_string(r.width) + "px");
-    style.set("height", std::to_string(r.height) + "px");
-}
-
-std::string pixels(double value) { return std::to_string(value) + "px"; }
-
-// The layout viewport's size, which a phone's browser keeps at the screen's
-// width (the window's inner size grows with what overflows it). A viewport
-// narrower than the window's minimum scales the window, and what it takes of
-// the page's flow is its scaled size: the link below it stays in view.
-void fitWindow(val frame) {
-    const val root = web::document()["documentElement"];
-    const double width = root["clientWidth"].as<double>();
-    const double scale = std::min(1.0, width / description().properties.minimumWidth);
-    val style = frame["style"];
-    const bool scaled = scale < 1;
-    style.set("transform", scaled ? "scale(" + std::to_string(scale) + ")" : std::string());
-    if (!scaled) {
-        for (const char* side : {"width", "height", "marginRight", "marginBottom"}) style.set(side, std::string());
-        return;
-    }
-    const val below = frame["nextElementSibling"];
-    const double room = root["clientHeight"].as<double>() - (below.isNull() ? 0 : below["offsetHeight"].as<double>());
-    const double bar = frame["firstElementChild"]["offsetHeight"].as<double>();
-    const double height = std::max(room / scale, bar + description().properties.minimumHeight);
-    style.set("width", pixels(width / scale));
-    style.set("height", pixels(height));
-    style.set("marginRight", pixels(width - width / scale));
-    style.set("marginBottom", pixels(height * scale - height));
-}
-
-// A promise of whether the clipboard took the text: true once it holds it,
-// false when the browser refuses it.
-EM_JS(emscripten::EM_VAL, clipboardWrite, (const char* text), {
-    return Emval.toHandle(navigator.clipboard.writeText(UTF8ToString(text)).then(() => true, () => false));
-});
-
-bool writeToClipboard(const std::string& text) { return val::take_ownership(clipboardWrite(text.c_str())).await().as<bool>(); }
-
-// Hands the bytes to the browser as a download of that name.
-void download(const std::string& bytes, const char* name) {
-    const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-    val parts = val::array();
-    parts.call<void>("push", val::global("Uint8Array").new_(view));  // a copy, out of the module's memory
-    val options = val::object();
-    options.set("type", std::string(csvType));
-    val url = val::global("URL").call<val>("createObjectURL", val::global("Blob").new_(parts, options));
-    val link = web::document().call<val>("createElement", std::string("a"));
-    link.set("href", url);
-    link.set("download", std::string(name));
-    link.call<void>("click");
-    // Kept a while: the browser reads it after the click has returned.
-    const val revoke = val::global("URL")["revokeObjectURL"].call<val>("bind", val::global("URL"), url);
-    val::global("setTimeout")(revoke, 60000);
-}
 
 }  // namespace
 
@@ -132,12 +70,10 @@ void TForm2::showSeries(const calc::Series&) {
 
 void TForm2::enable(std::string_view button, bool enabled) { web::elementById(button).set("disabled", !enabled); }
 
-bool TForm2::copyToClipboard(std::string_view text) { return writeToClipboard(std::string(text)); }
+bool TForm2::copyToClipboard(std::string_view text) { return web::writeToClipboard(std::string(text)); }
 
-// The browser asks where to keep the download, or keeps it in the user's
-// folder for downloads; either way the page hears nothing of it.
 calc::SaveResult TForm2::save(std::string_view bytes) {
-    download(std::string(bytes), series::suggestedFileName);
+    web::download(std::string(bytes), series::suggestedFileName, web::csvFileType);
     return {calc::SaveResult::saved, series::suggestedFileName};
 }
 
@@ -153,10 +89,10 @@ void TForm2::FormResize() {
 
 void TForm2::placeRegions() {
     const val client = web::elementById(description().properties.name);
-    fitWindow(client["parentElement"]);
+    web::fitWindow(client["parentElement"], description());
     regions_ = series::regions(client["clientWidth"].as<int>(), client["clientHeight"].as<int>());
-    place(web::elementById(tableName()), regions_.table);
-    place(web::elementById(chartName()), regions_.chart);
+    web::place(web::elementById(tableName()), regions_.table);
+    web::place(web::elementById(chartName()), regions_.chart);
 }
 
 void TForm2::showTable() {

@@ -44,6 +44,8 @@ Deferred deferred() {
 
 }  // namespace
 
+val jsFunction(Listener listener) { return callable(std::move(listener)); }
+
 void listen(val target, const char* type, Listener listener, bool capture) {
     target.call<void>("addEventListener", std::string(type), callable(std::move(listener)), capture);
 }

@@ -17,6 +17,9 @@ using Listener = std::function<void(val event)>;
 // browser's defaults and the focused control.
 void listen(val target, const char* type, Listener listener, bool capture = false);
 
+// A JavaScript function that calls `listener` with its first argument.
+val jsFunction(Listener listener);
+
 // Calls `task` once, after what runs now and the browser's pending work.
 void afterStart(std::function<void()> task);
 

@@ -16,8 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "form/battle_window.h"
 #include "form/layout.h"
 #include "form/series_window.h"
+#include "web/battle_markup.h"
 #include "web/markup.h"
 #include "web/series_markup.h"
 
@@ -35,12 +37,12 @@ struct SitePage {
     web::PageContent (*content)();
 };
 
-// The main page first; it links to each other page, each links back to it.
-const std::array<SitePage, 2> sitePages = {{
+// The main page first; each page links to every other, the main page first.
+const std::array<SitePage, 3> sitePages = {{
     {"main", "Project1.html", "Schadensberechnung", form::mainWindow, nullptr},
     {"series", "Verlauf.html", "Verlauf", form::seriesWindow, web::seriesPageContent},
+    {"battle", "Kampftabelle.html", "Kampftabelle", form::battleWindow, web::battlePageContent},
 }};
-const SitePage& mainPage = sitePages.front();
 
 // The page's WebAssembly module is requested with the page, not once the
 // script has run; the linker puts its script where {{{ SCRIPT }}} stands,
@@ -75,12 +77,8 @@ std::string linkTo(const SitePage& page) {
 // its tab stops; a landmark of its own, outside the window's.
 std::string pageLinks(const SitePage& from) {
     std::string links;
-    if (&from == &mainPage) {
-        for (const SitePage& page : sitePages) {
-            if (&page != &mainPage) links += linkTo(page);
-        }
-    } else {
-        links = linkTo(mainPage);
+    for (const SitePage& page : sitePages) {
+        if (&page != &from) links += linkTo(page);
     }
     return "<nav class=\"pages\">" + links + "</nav>";
 }

@@ -56,6 +56,13 @@ void PageWindow::press(std::string_view button) {
     }
 }
 
+void PageWindow::handle(std::function<void()> handler) {
+    runHandler([this, handler = std::move(handler)] {
+        runReportingFailures(handler);
+        if (!early_.empty()) afterStart([this] { pressEarly(); });
+    });
+}
+
 // Each answered once, in their order; one that opens a box holds the rest
 // until its handler has ended.
 void PageWindow::pressEarly() {

@@ -63,6 +63,12 @@ protected:
 
     Dialogs& dialogs() { return *dialogs_; }
 
+    // Runs `handler` as a press runs its button's: as its own entry, dropped
+    // while another handler waits for a box, a failure that ends it reported
+    // in the error box. For what a window does on events of its own (a
+    // header clicked, a file dropped).
+    void handle(std::function<void()> handler);
+
     // Whether the window takes presses at all (a window may end).
     virtual bool takesPresses() const { return true; }
     // The window's own listeners, attached with those of the clicks and keys.

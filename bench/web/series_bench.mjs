@@ -28,7 +28,7 @@ function pressOnce() {
     const button = document.getElementById('BBerechnen');
     const start = performance.now();
     button.click();
-    const rows = document.querySelectorAll('#SGVerlauf tbody tr').length;
+    const rows = Number(document.querySelector('#SGVerlauf table').getAttribute('aria-rowcount')) - 1;
     void document.getElementById('PBVerlauf').getBoundingClientRect().height;  // forces style and layout
     const shown = performance.now() - start;
     requestAnimationFrame(() => setTimeout(() => resolve([shown, performance.now() - start, rows]), 0));
@@ -37,7 +37,7 @@ function pressOnce() {
 
 function pressMany(count) {
   for (let i = 0; i < count; ++i) document.getElementById('BBerechnen').click();
-  return document.querySelectorAll('#SGVerlauf tbody tr').length;
+  return Number(document.querySelector('#SGVerlauf table').getAttribute('aria-rowcount')) - 1;
 }
 
 const site = await serveFolder(process.env.WEB_SITE);

@@ -52,8 +52,8 @@ describe('the tab order', () => {
     }));
     await page.close();
     assert.deepEqual(found.positive, []);
-    // The window's stops, then the link to the series page below it.
-    assert.deepEqual(found.order, [...description.tabStops, 'Verlauf']);
+    // The window's stops, then the links to the other pages below it.
+    assert.deepEqual(found.order, [...description.tabStops, 'Verlauf', 'Kampftabelle']);
   });
 });
 

@@ -23,8 +23,10 @@ const cases = [
   { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'network' },
   { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'missing' },
   { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'broken' },
+  { page: 'Kampftabelle.html', failing: 'Kampftabelle.wasm', how: 'missing' },
   { page: 'Project1.html', failing: null },
   { page: 'Verlauf.html', failing: null },
+  { page: 'Kampftabelle.html', failing: null },
 ];
 
 let site;

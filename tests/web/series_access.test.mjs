@@ -86,8 +86,8 @@ describe('the series page\'s document', () => {
     const fields = seriesDescription.controls.filter((c) => c.kind === 'edit').map((c) => [c.name, 'decimal']);
     assert.deepEqual(found.keyboards, fields);
     assert.deepEqual(found.positive, []);
-    // The window's stops, then the link back to the main page below it.
-    assert.deepEqual(found.order, [...seriesDescription.tabStops, 'Schadensberechnung']);
+    // The window's stops, then the links to the other pages below it.
+    assert.deepEqual(found.order, [...seriesDescription.tabStops, 'Schadensberechnung', 'Kampftabelle']);
   });
 });
 

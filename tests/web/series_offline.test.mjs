@@ -26,7 +26,7 @@ it('the main page and it link to each other outside their windows, the manifest 
   const page = await openWindow(site.browser, site.server.origin);
   assert.deepEqual(await linkTo(page, 'Verlauf.html'), { text: seriesDescription.window.title, inPanel: false, inNav: true });
   const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
-  assert.deepEqual(manifest.shortcuts.map((s) => [s.name, s.url]), [[seriesDescription.window.title, 'Verlauf.html']]);
+  assert.equal(manifest.shortcuts.find((s) => s.url === 'Verlauf.html')?.name, seriesDescription.window.title);
 
   await page.evaluate(() => navigator.serviceWorker.ready);
   await new Promise((resolve) => setTimeout(resolve, 500));  // the cache fills after the worker's install
