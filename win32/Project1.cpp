@@ -1,6 +1,7 @@
 // The program: the window Form1, with --verlauf the series window Form2, with
 // --tabelle or a file's path (what Explorer's "Öffnen mit" passes) the
-// Kampftabelle Form3, and the message loop until it closes.
+// Kampftabelle Form3, with --kreuztabelle the Kreuztabelle Form4, and the
+// message loop until it closes.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -13,11 +14,12 @@
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
+#include "win32/Unit4.h"
 #include "win32/keys.h"
 
 namespace {
 
-enum class Window { main, series, battle };
+enum class Window { main, series, battle, grid };
 
 // The options that choose a window; other options are left alone.
 constexpr struct {
@@ -26,6 +28,7 @@ constexpr struct {
 } windowOptions[] = {
     {L"--verlauf", Window::series},
     {L"--tabelle", Window::battle},
+    {L"--kreuztabelle", Window::grid},
 };
 
 struct Start {
@@ -76,6 +79,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     switch (start.window) {
     case Window::series: return run<TForm2>(showCommand);
     case Window::battle: return runBattle(showCommand, start.file);
+    case Window::grid: return run<TForm4>(showCommand);
     case Window::main: break;
     }
     return run<TForm1>(showCommand);

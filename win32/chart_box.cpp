@@ -6,6 +6,7 @@
 
 #include "win32/controls.h"
 #include "win32/form_window.h"
+#include "win32/painting.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
@@ -16,22 +17,6 @@ using namespace form::chart;
 int pixel(double coordinate) { return static_cast<int>(std::lround(coordinate)); }
 POINT pointOf(Point p) { return {pixel(p.x), pixel(p.y)}; }
 RECT rectOf(const Box& box) { return {pixel(box.left), pixel(box.top), pixel(box.right()), pixel(box.bottom())}; }
-
-// A pen or brush selected into a device context for as long as it lives.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
-    ~Selected() {
-        SelectObject(dc_, previous_);
-        DeleteObject(object_);
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ object_, previous_;
-};
 
 void fill(HDC dc, const Box& box, form::Rgb colour) {
     const RECT rect = rectOf(box);

@@ -135,7 +135,8 @@ void Controls::create(HWND window) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     for (const std::size_t index : creationOrder()) {
         const form::Control& control = table()[index];
-        const NativeKind kind = nativeKind(control);
+        NativeKind kind = nativeKind(control);
+        if (control.kind == Table && tableClass_) kind = {tableClass_, WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
         const std::wstring text = control.kind == Label ? shownCaption(control.caption) : widen(control.caption);
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(index)));
         handles_[index] = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,

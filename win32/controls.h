@@ -39,6 +39,9 @@ public:
     // system names a field after the label before it); the labels without a
     // field come last. The window then knows its controls (of).
     void create(HWND window);
+    // The window class of the table, where the window draws a table of its
+    // own rather than the report-view list; set before create.
+    void drawTableAs(const wchar_t* className) { tableClass_ = className; }
 
     // Fonts, positions and sizes at `dpi`; labels fit their captions.
     void layOut(UINT dpi);
@@ -74,6 +77,7 @@ private:
     std::vector<int> labels_;  // by index: the index of the label that names it, -1 for none
     std::vector<HWND> handles_;
     HWND parent_ = nullptr;
+    const wchar_t* tableClass_ = nullptr;  // none: the report-view list
     HFONT normal_ = nullptr;
     HFONT bold_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/clipboard.h"
 #include "win32/decimal_setting.h"
 #include "win32/dropped_files.h"
 #include "win32/dpi.h"
@@ -9,6 +10,7 @@
 #include "win32/message_boxes.h"
 #include "win32/report_list.h"
 #include "win32/screen_placement.h"
+#include "win32/whole_file.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
@@ -269,6 +271,42 @@ void FormWindow::placeDesigned(std::string_view control, const form::Rect& rect)
     const UINT dpi = windowDpi(window_);
     SetWindowPos(controls_.find(control), nullptr, scaled(rect.left, dpi), scaled(rect.top, dpi),
                  scaled(rect.width, dpi), scaled(rect.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string FormWindow::fieldText(std::string_view field) const { return narrow(windowText(control(field))); }
+
+bool FormWindow::ticked(std::string_view checkBox) const {
+    return SendMessageW(control(checkBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void FormWindow::fillDropDown(std::string_view dropDown, std::span<const form::series::Choice> choices) const {
+    for (const form::series::Choice& choice : choices) {
+        SendMessageW(control(dropDown), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(choice.caption).c_str()));
+    }
+}
+
+std::size_t FormWindow::chosenIn(std::string_view dropDown, std::size_t choices) const {
+    const LRESULT chosen = SendMessageW(control(dropDown), CB_GETCURSEL, 0, 0);
+    return chosen == CB_ERR ? choices : static_cast<std::size_t>(chosen);
+}
+
+void FormWindow::chooseIn(std::string_view dropDown, std::size_t index) const {
+    SendMessageW(control(dropDown), CB_SETCURSEL, index, 0);
+}
+
+void FormWindow::notice(std::string_view text) const { dialogs_->showNotice(window_, widen(text)); }
+
+void FormWindow::errorBox(std::string_view boxText) const { dialogs_->showError(window_, widen(boxText)); }
+
+void FormWindow::enableButton(std::string_view button, bool enabled) const { EnableWindow(control(button), enabled); }
+
+bool FormWindow::putOnClipboard(std::string_view text) const { return win32::putOnClipboard(window_, widen(text)); }
+
+calc::SaveResult FormWindow::saveThrough(const FileDialog& dialog, std::string_view bytes) const {
+    const std::optional<std::wstring> path = dialogs_->chooseSaveFile(window_, dialog);
+    if (!path) return {calc::SaveResult::cancelled, {}};
+    const bool saved = writeWholeFile(*path, bytes);
+    return {saved ? calc::SaveResult::saved : calc::SaveResult::failed, narrow(*path)};
 }
 
 void FormWindow::showErrorBox(const std::string& boxText) { dialogs_->showError(window_, widen(boxText)); }

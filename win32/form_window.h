@@ -14,10 +14,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "calc/series_window.h"
 #include "form/buttons.h"
+#include "form/series_window.h"
 #include "form/window.h"
 #include "rtl/decimal_separator.h"
 #include "win32/accessibility.h"
@@ -102,6 +105,23 @@ protected:
     // Puts the control of that name at a rectangle of design pixels, scaled
     // to the window's resolution.
     void placeDesigned(std::string_view control, const form::Rect& rect) const;
+
+    // What the windows' behaviour asks of their controls alike: a field's text
+    // (UTF-8), whether a check box is ticked, a drop-down's choices in their
+    // order, its chosen entry (past the choices when none is) and choosing
+    // one, a notice and the error box over the window, a button enabled or
+    // greyed, text put on the clipboard, and the bytes written whole to the
+    // file the save dialog asks for.
+    std::string fieldText(std::string_view field) const;
+    bool ticked(std::string_view checkBox) const;
+    void fillDropDown(std::string_view dropDown, std::span<const form::series::Choice> choices) const;
+    std::size_t chosenIn(std::string_view dropDown, std::size_t choices) const;
+    void chooseIn(std::string_view dropDown, std::size_t index) const;
+    void notice(std::string_view text) const;
+    void errorBox(std::string_view boxText) const;
+    void enableButton(std::string_view button, bool enabled) const;
+    bool putOnClipboard(std::string_view text) const;
+    calc::SaveResult saveThrough(const FileDialog& dialog, std::string_view bytes) const;
 
     Dialogs& dialogs() const { return *dialogs_; }
     const form::Window& description() const { return description_; }
