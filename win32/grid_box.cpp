@@ -104,11 +104,12 @@ void GridBox::show(const calc::Grid& grid, const form::heat::HeatMap& colours) {
     if (GetFocus() == box_) announce();
 }
 
-// Each column as wide as its header or its longest text, the row headers as
-// wide as the longest of them or the corner; only the longest text of each
-// column is measured.
+// Every column as wide as the longest of all headers and cells, so that the
+// colours form an even grid; the row headers as wide as the longest of them
+// or the corner. Only the longest texts are measured.
 void GridBox::measure() {
     if (!box_) return;
+    const auto longest = [](std::wstring_view a, std::wstring_view b) { return b.size() > a.size() ? b : a; };
     HDC dc = GetDC(box_);
     {
         const Selected font(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT), false);
@@ -117,14 +118,14 @@ void GridBox::measure() {
         lineHeight_ = metrics.tmHeight + metrics.tmHeight / 2;
         padding_ = metrics.tmAveCharWidth;
         std::wstring_view widest = corner_;
-        for (const std::wstring& header : rowHeaders_) widest = header.size() > widest.size() ? header : widest;
-        rowHeaderWidth_ = extentOf(dc, widest).cx + 2 * padding_;
+        for (const std::wstring& header : rowHeaders_) widest = longest(widest, header);
+        rowHeaderWidth_ = extentOf(dc, widest).cx + 2 * padding_ + 1;
+        std::wstring_view cellWidest;
+        for (const std::wstring& header : columnHeaders_) cellWidest = longest(cellWidest, header);
+        for (std::size_t i = 0; i < texts_.size(); ++i) cellWidest = longest(cellWidest, {texts_.text(i), texts_.length(i)});
+        const int width = extentOf(dc, cellWidest).cx + 2 * padding_ + 1;
         columnLefts_.assign(1, 0);
-        for (std::size_t c = 0; c < columns(); ++c) {
-            std::wstring_view longest = columnHeaders_[c];
-            for (std::size_t r = 0; r < rows(); ++r) longest = cell(r, c).size() > longest.size() ? cell(r, c) : longest;
-            columnLefts_.push_back(columnLefts_.back() + extentOf(dc, longest).cx + 2 * padding_ + 1);
-        }
+        for (std::size_t c = 0; c < columns(); ++c) columnLefts_.push_back(columnLefts_.back() + width);
     }
     ReleaseDC(box_, dc);
     updateScrollBars();
@@ -288,8 +289,10 @@ std::optional<GridBox::Cell> GridBox::cellAt(POINT point) const {
 // Only the cells in view are drawn, on the lines' colour, each inside its lines.
 void GridBox::paintCells(HDC dc, const RECT& client) const {
     const RECT area{rowHeaderWidth_, lineHeight_, client.right, client.bottom};
-    fillWith(dc, area, GetSysColor(COLOR_BTNFACE));
+    fillWith(dc, area, GetSysColor(COLOR_WINDOW));
     if (rows() == 0 || columns() == 0) return;
+    const RECT last = cellRect({rows() - 1, columns() - 1});
+    fillWith(dc, {rowHeaderWidth_, lineHeight_, last.right, last.bottom}, GetSysColor(COLOR_BTNSHADOW));
     const HRGN clip = CreateRectRgnIndirect(&area);
     SelectClipRgn(dc, clip);
     const std::size_t firstRow = static_cast<std::size_t>(scrollY_ / lineHeight_);
@@ -319,8 +322,12 @@ void GridBox::paintCells(HDC dc, const RECT& client) const {
 void GridBox::paintHeaders(HDC dc, const RECT& client) const {
     const COLORREF face = GetSysColor(COLOR_BTNFACE), lines = GetSysColor(COLOR_BTNSHADOW);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    fillWith(dc, {0, 0, rowHeaderWidth_, client.bottom}, lines);
-    fillWith(dc, {0, 0, client.right, lineHeight_}, lines);
+    const LONG right = rowHeaderWidth_ + columnLefts_.back() - scrollX_;
+    const LONG bottom = lineHeight_ * (static_cast<int>(rows()) + 1) - scrollY_;
+    fillWith(dc, {0, 0, rowHeaderWidth_, client.bottom}, GetSysColor(COLOR_WINDOW));
+    fillWith(dc, {0, 0, client.right, lineHeight_}, GetSysColor(COLOR_WINDOW));
+    fillWith(dc, {0, 0, rowHeaderWidth_, std::min(client.bottom, bottom)}, lines);
+    fillWith(dc, {0, 0, std::min(client.right, right), lineHeight_}, lines);
     const HRGN rowStrip = CreateRectRgn(0, lineHeight_, rowHeaderWidth_, client.bottom);
     SelectClipRgn(dc, rowStrip);
     for (std::size_t r = static_cast<std::size_t>(scrollY_ / lineHeight_); r < rows(); ++r) {
