@@ -17,5 +17,7 @@ set(CPACK_NSIS_DISPLAY_NAME "${PRODUCT_NAME}")
 set(CPACK_NSIS_SERIES_SHORTCUT_NAME "Fabelwerk Werteverlauf")
 # The third, which opens the Kampftabelle, and names it in "Öffnen mit".
 set(CPACK_NSIS_BATTLE_SHORTCUT_NAME "Fabelwerk Kampftabelle")
+# The fourth, which opens the Kreuztabelle.
+set(CPACK_NSIS_GRID_SHORTCUT_NAME "Fabelwerk Kreuztabelle")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/windows/Project1.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})

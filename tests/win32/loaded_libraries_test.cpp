@@ -78,6 +78,8 @@ TEST(LoadedLibrariesTest, eachWindowLoadsTheDialogLibrariesOnlyWhenItShowsTheDia
         {L"--verlauf", false, L"shell32.dll", false},
         {L"--verlauf", true, L"comdlg32.dll", true},
         {L"--tabelle", false, L"comdlg32.dll", false},
+        {L"--kreuztabelle", false, L"comdlg32.dll", false},
+        {L"--kreuztabelle", false, L"shell32.dll", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.arguments) + L" " + c.library + (c.showSaveDialog ? L" (save dialog)" : L""));

@@ -54,9 +54,11 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
 fs::path installFolder() { return knownFolder(FOLDERID_LocalAppData) / L"Programs" / productName; }
 fs::path installedProgram() { return installFolder() / L"Project1.exe"; }
 fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".lnk"); }
-// The second shortcut, which opens the series window, and the third, the Kampftabelle.
+// The second shortcut, which opens the series window, the third the
+// Kampftabelle, the fourth the Kreuztabelle.
 fs::path seriesShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Werteverlauf.lnk"; }
 fs::path battleShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Kampftabelle.lnk"; }
+fs::path gridShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Kreuztabelle.lnk"; }
 
 // The program's file type for CSV files, listed beside the other programs'
 // in the .csv key, and the default another program gave CSV files before.
@@ -269,15 +271,17 @@ TEST(Installed, filesAreInTheUsersProgramsFolderAlone) {
 }
 
 // The program's shortcut, the series window's, which starts it with
-// --verlauf, and the Kampftabelle's, with --tabelle.
-TEST(Installed, threeShortcutsLeadToTheInstalledProgram) {
+// --verlauf, the Kampftabelle's, with --tabelle, and the Kreuztabelle's, with
+// --kreuztabelle.
+TEST(Installed, fourShortcutsLeadToTheInstalledProgram) {
     const std::vector<fs::path> links = productFilesUnder(knownFolder(FOLDERID_Programs));
     EXPECT_EQ(std::set<fs::path>(links.begin(), links.end()),
-              (std::set<fs::path>{shortcut(), seriesShortcut(), battleShortcut()}));
+              (std::set<fs::path>{shortcut(), seriesShortcut(), battleShortcut(), gridShortcut()}));
     const struct {
         fs::path link;
         const wchar_t* arguments;
-    } cases[] = {{shortcut(), L""}, {seriesShortcut(), L"--verlauf"}, {battleShortcut(), L"--tabelle"}};
+    } cases[] = {{shortcut(), L""}, {seriesShortcut(), L"--verlauf"}, {battleShortcut(), L"--tabelle"},
+                   {gridShortcut(), L"--kreuztabelle"}};
     for (const auto& c : cases) {
         const ShortcutTarget target = targetOf(c.link);
         EXPECT_TRUE(samePath(target.program, installedProgram())) << target.program;
@@ -325,7 +329,8 @@ TEST(Installed, theSeriesAndTableShortcutsOpenTheirWindows) {
     const struct {
         fs::path link;
         const wchar_t* title;
-    } cases[] = {{seriesShortcut(), L"Werteverlauf"}, {battleShortcut(), L"Kampftabelle"}};
+    } cases[] = {{seriesShortcut(), L"Werteverlauf"}, {battleShortcut(), L"Kampftabelle"},
+                 {gridShortcut(), L"Kreuztabelle"}};
     for (const auto& c : cases) {
         const ShortcutTarget target = targetOf(c.link);
         test::StartedProgram program(inQuotes(target.program) + L" " + target.arguments);
@@ -389,6 +394,7 @@ protected:
         EXPECT_TRUE(fs::exists(shortcut()));
         EXPECT_TRUE(fs::exists(seriesShortcut()));
         EXPECT_TRUE(fs::exists(battleShortcut()));
+        EXPECT_TRUE(fs::exists(gridShortcut()));
     }
     const std::wstring installer = inQuotes(environment(L"PACKAGE_INSTALLER"));
 
@@ -436,6 +442,7 @@ void expectNoShortcutAndNoEntry() {
     EXPECT_FALSE(fs::exists(shortcut()));
     EXPECT_FALSE(fs::exists(seriesShortcut()));
     EXPECT_FALSE(fs::exists(battleShortcut()));
+    EXPECT_FALSE(fs::exists(gridShortcut()));
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, tableTypeKey));
     EXPECT_FALSE(readString(csvOpenWithKey, tableType));
     EXPECT_EQ(readString(csvKey, L""), otherProgramsCsvType);

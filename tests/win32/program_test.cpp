@@ -31,6 +31,7 @@ TEST(ProgramTest, eachWindowsOptionOpensItInsteadOfTheMainWindow) {
     } cases[] = {
         {L"--verlauf", L"TForm2", L"Werteverlauf"},
         {L"--tabelle", L"TForm3", L"Kampftabelle"},
+        {L"--kreuztabelle", L"TForm4", L"Kreuztabelle"},
         {L"", L"TForm1", L"Fabelwerk Schadensberechnung"},
         {L"--anders", L"TForm1", L"Fabelwerk Schadensberechnung"},
     };
