@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "memory_in_use.h"
 #include "program_window.h"
 #include "win32/Unit2.h"
 #include "win32/keys.h"
@@ -47,18 +48,6 @@ double computeAndShow(const TForm2& form) {
     win32::press(form.control("BBerechnen"));
     RedrawWindow(form.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return milliseconds(start, ticks());
-}
-
-struct Memory {
-    SIZE_T workingSet, privateBytes;
-};
-
-Memory memoryInUse() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    // Wine leaves PrivateUsage at 0; the committed private bytes are the same figure.
-    return {counters.WorkingSetSize, counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage};
 }
 
 }  // namespace
