@@ -2,9 +2,6 @@
 
 #include "calc/series_chart.h"
 #include "form/series_window.h"
-#include "win32/clipboard.h"
-#include "win32/whole_file.h"
-#include "win32/wide_text.h"
 
 namespace {
 
@@ -32,10 +29,7 @@ void TForm2::attachControls() {
 // The drop-down lists the choices in their order; the behaviour chooses and
 // shows the start.
 void TForm2::FormCreate() {
-    const HWND dropDown = control("DDFeld");
-    for (const series::Choice& choice : series::choices) {
-        SendMessageW(dropDown, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(choice.caption).c_str()));
-    }
+    fillDropDown("DDFeld", series::choices);
     handlers_.start();
 }
 
@@ -68,36 +62,11 @@ LRESULT TForm2::onNotify(const NMHDR& notice) {
     return 0;
 }
 
-std::string TForm2::text(std::string_view field) const { return win32::narrow(win32::windowText(control(field))); }
-
-// Nothing chosen is an index past the choices.
-std::size_t TForm2::chosenIndex() const {
-    const LRESULT chosen = SendMessageW(control("DDFeld"), CB_GETCURSEL, 0, 0);
-    return chosen == CB_ERR ? series::choices.size() : static_cast<std::size_t>(chosen);
-}
-
-void TForm2::choose(std::size_t index) { SendMessageW(control("DDFeld"), CB_SETCURSEL, index, 0); }
-
-bool TForm2::elementResistanceTicked() const {
-    return SendMessageW(control("CBElementresistenz"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void TForm2::showNotice(std::string_view text) { dialogs().showNotice(handle(), win32::widen(text)); }
-
-void TForm2::showError(std::string_view boxText) { dialogs().showError(handle(), win32::widen(boxText)); }
+std::size_t TForm2::chosenIndex() const { return chosenIn("DDFeld", series::choices.size()); }
 
 void TForm2::showSeries(const calc::Series& series) {
     list_.show(series);
     chart_.show(calc::seriesChartInput(series, form::seriesWindow.properties.fontPixels));
 }
 
-void TForm2::enable(std::string_view button, bool enabled) { EnableWindow(control(button), enabled); }
-
-bool TForm2::copyToClipboard(std::string_view text) { return win32::putOnClipboard(handle(), win32::widen(text)); }
-
-calc::SaveResult TForm2::save(std::string_view bytes) {
-    const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle(), saveDialog);
-    if (!path) return {calc::SaveResult::cancelled, {}};
-    const bool saved = win32::writeWholeFile(*path, bytes);
-    return {saved ? calc::SaveResult::saved : calc::SaveResult::failed, win32::narrow(*path)};
-}
+calc::SaveResult TForm2::save(std::string_view bytes) { return saveThrough(saveDialog, bytes); }

@@ -29,16 +29,16 @@ public:
     const form::chart::Chart& chart() const { return chart_.chart(); }
 
     // calc::SeriesWindow
-    std::string text(std::string_view field) const override;
+    std::string text(std::string_view field) const override { return fieldText(field); }
     std::size_t chosenIndex() const override;
-    void choose(std::size_t index) override;
-    bool elementResistanceTicked() const override;
+    void choose(std::size_t index) override { chooseIn("DDFeld", index); }
+    bool elementResistanceTicked() const override { return ticked("CBElementresistenz"); }
     rtl::Separator decimalSeparator() const override { return separator(); }
-    void showNotice(std::string_view text) override;
-    void showError(std::string_view boxText) override;
+    void showNotice(std::string_view text) override { notice(text); }
+    void showError(std::string_view boxText) override { errorBox(boxText); }
     void showSeries(const calc::Series& series) override;
-    void enable(std::string_view button, bool enabled) override;
-    bool copyToClipboard(std::string_view text) override;
+    void enable(std::string_view button, bool enabled) override { enableButton(button, enabled); }
+    bool copyToClipboard(std::string_view text) override { return putOnClipboard(text); }
     calc::SaveResult save(std::string_view bytes) override;
 
 private:

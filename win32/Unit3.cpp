@@ -66,16 +66,6 @@ std::optional<LRESULT> TForm3::ownMessage(UINT message, WPARAM, LPARAM lParam) {
 
 void TForm3::openFile(const std::wstring& path) { handlers_.openFile(readFile(path)); }
 
-std::string TForm3::text(std::string_view field) const { return win32::narrow(win32::windowText(control(field))); }
-
-bool TForm3::elementResistanceTicked() const {
-    return SendMessageW(control("CBElementresistenz"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void TForm3::showNotice(std::string_view text) { dialogs().showNotice(handle(), win32::widen(text)); }
-
-void TForm3::showError(std::string_view boxText) { dialogs().showError(handle(), win32::widen(boxText)); }
-
 void TForm3::showTable(const calc::BattleTable& table, std::span<const std::size_t> order,
                        std::optional<calc::SortKey> sorted) {
     std::vector<std::wstring> header;
@@ -96,15 +86,11 @@ void TForm3::showTable(const calc::BattleTable& table, std::span<const std::size
     list_.show(std::move(header), rightAligned, std::move(cells), arrow);
 }
 
-void TForm3::enable(std::string_view button, bool enabled) { EnableWindow(control(button), enabled); }
-
 std::optional<std::string> TForm3::clipboardText() {
     const std::optional<std::wstring> text = win32::textOnClipboard(handle());
     if (!text) return std::nullopt;
     return win32::narrow(*text);
 }
-
-bool TForm3::copyToClipboard(std::string_view text) { return win32::putOnClipboard(handle(), win32::widen(text)); }
 
 calc::OpenResult TForm3::open() {
     const std::optional<std::wstring> path = dialogs().chooseOpenFile(handle(), openDialog);
@@ -112,9 +98,4 @@ calc::OpenResult TForm3::open() {
     return readFile(*path);
 }
 
-calc::SaveResult TForm3::save(std::string_view bytes) {
-    const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle(), saveDialog);
-    if (!path) return {calc::SaveResult::cancelled, {}};
-    const bool saved = win32::writeWholeFile(*path, bytes);
-    return {saved ? calc::SaveResult::saved : calc::SaveResult::failed, win32::narrow(*path)};
-}
+calc::SaveResult TForm3::save(std::string_view bytes) { return saveThrough(saveDialog, bytes); }

@@ -29,16 +29,16 @@ public:
     const win32::ReportList& list() const { return list_; }
 
     // calc::BattleWindow
-    std::string text(std::string_view field) const override;
-    bool elementResistanceTicked() const override;
+    std::string text(std::string_view field) const override { return fieldText(field); }
+    bool elementResistanceTicked() const override { return ticked("CBElementresistenz"); }
     rtl::Separator decimalSeparator() const override { return separator(); }
-    void showNotice(std::string_view text) override;
-    void showError(std::string_view boxText) override;
+    void showNotice(std::string_view text) override { notice(text); }
+    void showError(std::string_view boxText) override { errorBox(boxText); }
     void showTable(const calc::BattleTable& table, std::span<const std::size_t> order,
                    std::optional<calc::SortKey> sorted) override;
-    void enable(std::string_view button, bool enabled) override;
+    void enable(std::string_view button, bool enabled) override { enableButton(button, enabled); }
     std::optional<std::string> clipboardText() override;
-    bool copyToClipboard(std::string_view text) override;
+    bool copyToClipboard(std::string_view text) override { return putOnClipboard(text); }
     calc::OpenResult open() override;
     calc::SaveResult save(std::string_view bytes) override;
 

@@ -156,11 +156,23 @@ TEST_F(GridViewTest, theHeadersStayInViewAfterScrolling) {
 // shows the scale's ends and names the special colours, or shows none of
 // them.
 TEST_F(GridViewTest, theColoursAreDrawnWhereTheRulesSay) {
+    const struct {
+        const char* what;
+        bool highContrast;
+        UINT message;
+        WPARAM setting;
+    } cases[] = {
+        {"colours", false, WM_SYSCOLORCHANGE, 0},
+        {"high contrast, the system's colours changed", true, WM_SYSCOLORCHANGE, 0},
+        {"colours, the high-contrast setting changed", false, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+        {"high contrast, the high-contrast setting changed", true, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+    };
     form.compute(example);
-    for (const bool highContrast : {false, true, false}) {
-        SCOPED_TRACE(highContrast ? "high contrast" : "colours");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool highContrast = c.highContrast;
         form.highContrast = highContrast;
-        SendMessageW(form.handle(), WM_SYSCOLORCHANGE, 0, 0);
+        SendMessageW(form.handle(), c.message, c.setting, 0);
         form.pump();
         const form::heat::HeatMap colours =
             expectedColours(highContrast ? form::heat::Mode::forced : form::heat::Mode::colours);
