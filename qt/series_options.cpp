@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include "qt/Unit2.h"
+#include "qt/battle_options.h"
 #include "qt/command_line.h"
+#include "qt/grid_options.h"
 #include "qt/toolkit_options.h"
 #include "calc/series.h"
 #include "calc/series_handlers.h"
@@ -329,6 +331,8 @@ namespace {
 bool parses(const QStringList& arguments, QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addSeriesOptions(parser);
+    addBattleOptions(parser);
+    addGridOptions(parser);
     addToolkitOptions(parser);
     return parser.parse(arguments);
 }
