@@ -144,8 +144,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return exitDone;
     }
-    if (const auto status = answerBattleOptions(parser, program)) return *status;
     if (const auto status = answerGridOptions(parser, program)) return *status;
+    if (const auto status = answerBattleOptions(parser, program)) return *status;
     if (const auto status = answerSeriesOptions(parser, program)) return *status;
     if (!displayFound(parser)) {
         print(stderr, text(noDisplayText).arg(program));
