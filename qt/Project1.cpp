@@ -1,10 +1,13 @@
-// The program: its command line, the application object, the window Form1
-// and the message loop.
+// The program: its command line, the application object, the window it
+// opens (Form1, or the series window or the Kampftabelle when asked for) and
+// the message loop.
 #include <QApplication>
 
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
+#include "qt/Unit3.h"
 #include "qt/application.h"
+#include "qt/battle_options.h"
 #include "qt/command_line.h"
 #include "qt/series_options.h"
 
@@ -21,9 +24,19 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qt::prepareApplication(application);
 
-    if (qt::opensSeriesWindow(QCoreApplication::arguments())) {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (qt::opensBattleWindow(arguments)) {
+        TForm3 Form3;
+        Form3.show();
+        // Opened once the window is up, so that a box about the file stands over it.
+        if (const auto file = qt::battleFile(arguments)) {
+            QMetaObject::invokeMethod(&Form3, [&Form3, path = *file] { Form3.openFile(path); }, Qt::QueuedConnection);
+        }
+        return QApplication::exec();
+    }
+    if (qt::opensSeriesWindow(arguments)) {
         TForm2 Form2;
-        qt::fillSeriesWindow(Form2, QCoreApplication::arguments());
+        qt::fillSeriesWindow(Form2, arguments);
         Form2.show();
         return QApplication::exec();
     }

@@ -3,19 +3,18 @@
 #include <iterator>
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "qt/chart_view.h"
+#include "qt/clipboard.h"
 #include "qt/controls.h"
 #include "qt/save_file.h"
 #include "qt/table_view.h"
 #include "calc/series_chart.h"
 #include "calc/series_table.h"
+#include "form/series_file.h"
 #include "form/series_window.h"
 
 namespace {
@@ -41,11 +40,13 @@ qt::TableModel::Table tableOf(const calc::Series& series) {
     return table;
 }
 
+constexpr qt::FileOffer saveOffer{series::saveTitle, series::fileTypes, series::suggestedFileName};
+
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<qt::SaveDialog> saveDialog)
     : WindowBase(form::seriesWindow, std::move(dialogs)),
-      saveDialog_(saveDialog ? std::move(saveDialog) : std::make_unique<qt::QtSaveDialog>()),
+      saveDialog_(saveDialog ? std::move(saveDialog) : std::make_unique<qt::QtSaveDialog>(saveOffer)),
       DDFeld_(&qt::child<QComboBox>(*this, "DDFeld")),
       SGVerlauf_(&qt::child<qt::TableView>(*this, "SGVerlauf")),
       PBVerlauf_(&qt::child<qt::ChartView>(*this, "PBVerlauf")),
@@ -108,20 +109,9 @@ void TForm2::showSeries(const calc::Series& series) {
 
 void TForm2::enable(std::string_view button, bool enabled) { qt::child<QPushButton>(*this, button).setEnabled(enabled); }
 
-// The clipboard says nothing when it refuses a text; what it holds afterwards does.
-bool TForm2::copyToClipboard(std::string_view text) {
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    const QString copied = fromUtf8(text);
-    clipboard.setText(copied);
-    return clipboard.text() == copied;
-}
+bool TForm2::copyToClipboard(std::string_view text) { return qt::copyToClipboard(text); }
 
-calc::SaveResult TForm2::save(std::string_view bytes) {
-    const QString path = saveDialog_->askPath(*this);
-    if (path.isEmpty()) return {calc::SaveResult::cancelled, {}};
-    const auto outcome = qt::saveFile(path, bytes) ? calc::SaveResult::saved : calc::SaveResult::failed;
-    return {outcome, toUtf8(QDir::toNativeSeparators(path))};
-}
+calc::SaveResult TForm2::save(std::string_view bytes) { return qt::saveAsked(*saveDialog_, *this, bytes); }
 
 // The table and the chart share what the strip of fixed controls leaves.
 void TForm2::placeRegions() {

@@ -6,34 +6,41 @@
 #include <QStringList>
 
 #include "qt/text.h"
-#include "form/series_file.h"
 
 namespace qt {
 namespace {
 
-namespace series = form::series;
-
 // "CSV-Dateien (*.csv);;Alle Dateien (*)"
-QString filters() {
-    QStringList types;
-    for (const series::FileType& type : series::fileTypes) {
-        types << QStringLiteral("%1 (%2)").arg(fromUtf8(type.description), fromUtf8(type.pattern));
+QString filters(std::span<const form::series::FileType> types) {
+    QStringList offered;
+    for (const form::series::FileType& type : types) {
+        offered << QStringLiteral("%1 (%2)").arg(fromUtf8(type.description), fromUtf8(type.pattern));
     }
-    return types.join(QStringLiteral(";;"));
+    return offered.join(QStringLiteral(";;"));
 }
 
-// The suggested file in the user's documents folder, else in the home folder.
-QString suggestedPath() {
+// The user's documents folder, else the home folder.
+QDir startingFolder() {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QDir folder = documents.exists() ? documents : QDir::home();
-    return folder.filePath(fromUtf8(series::suggestedFileName));
+    return documents.exists() ? documents : QDir::home();
 }
 
 }  // namespace
 
+QtSaveDialog::QtSaveDialog(FileOffer offer) : offer_(offer) {}
+
 QString QtSaveDialog::askPath(QWidget& owner) {
+    const QString suggested = startingFolder().filePath(fromUtf8(offer_.suggestedFileName));
+    const QString path = QFileDialog::getSaveFileName(&owner, fromUtf8(offer_.title), suggested, filters(offer_.types));
+    owner.activateWindow();
+    return path;
+}
+
+QtOpenDialog::QtOpenDialog(FileOffer offer) : offer_(offer) {}
+
+QString QtOpenDialog::askPath(QWidget& owner) {
     const QString path =
-        QFileDialog::getSaveFileName(&owner, fromUtf8(series::saveTitle), suggestedPath(), filters());
+        QFileDialog::getOpenFileName(&owner, fromUtf8(offer_.title), startingFolder().path(), filters(offer_.types));
     owner.activateWindow();
     return path;
 }

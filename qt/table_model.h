@@ -26,6 +26,7 @@ public:
 
     // Replaces what the table shows.
     void setTable(Table table);
+    const Table& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,27 +2,53 @@
 // A window's table: a read-only grid of texts, one line per row, the header
 // above. A copy key the description gives the table is the window's
 // (qt/window_base.h): in the series window Ctrl+C presses Kopieren, which
-// copies the whole table rather than one cell.
+// copies the whole table rather than one cell. A click on a column's header
+// is reported, and the header can mark the column the rows are sorted by.
+#include <optional>
+
 #include <QTableView>
 
 #include "qt/table_model.h"
 
 namespace qt {
 
+// The column the rows are sorted by, and the direction.
+struct SortMark {
+    int column = 0;
+    bool descending = false;
+};
+
 class TableView final : public QTableView {
     Q_OBJECT
 
 public:
+    // How the columns' widths follow a new table.
+    enum class Fit {
+        toContents,  // fitted anew
+        widenOnly,   // with the same header, a column widens for a longer cell but never narrows
+    };
+
     explicit TableView(QWidget* parent);
 
     // Shows the table, its columns fitted to the header and the first rows
     // (measuring every row of a long table would take longer than filling it).
-    void showTable(TableModel::Table table);
+    void showTable(TableModel::Table table, Fit fit = Fit::toContents);
+    // Marks that column's header with the direction; none: no mark.
+    void markSorted(std::optional<SortMark> mark);
 
     const TableModel& content() const { return *model_; }
+    std::optional<SortMark> sortMark() const { return mark_; }
+
+signals:
+    // A click on the header of that column.
+    void headerClicked(int column);
 
 private:
+    void reportClick(int column);
+    void showMark();
+
     TableModel* model_;
+    std::optional<SortMark> mark_;
 };
 
 }  // namespace qt

@@ -1,13 +1,18 @@
 #include "qt/window_base.h"
 
+#include <optional>
+
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QUrl>
 
 #include "qt/button_keys.h"
 #include "qt/controls.h"
@@ -26,6 +31,15 @@ bool isField(const QWidget* widget) {
 bool isPlainEnter(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The first local file among what is dragged, if any.
+std::optional<QString> localFile(const QMimeData* data) {
+    if (!data) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,13 +83,15 @@ void WindowBase::applyLook(const form::WindowProperties& properties) {
     setFont(font);
 }
 
-// Enter and the Alt letters on every button; Ctrl+C in the control the
-// description names for it.
+// Enter and the Alt letters on every button; Ctrl+C and Ctrl+V in the
+// controls the description names for them.
 void WindowBase::watchKeys() {
     for (const form::Control& control : description_.controls) {
         if (control.kind == form::Button) buttonKeys_->watch(child<QPushButton>(*this, control.name));
     }
-    if (description_.copyKey) child(*this, description_.copyKey->control).installEventFilter(this);
+    for (const auto& key : {description_.copyKey, description_.pasteKey}) {
+        if (key) child(*this, key->control).installEventFilter(this);
+    }
 }
 
 void WindowBase::connectButton(std::string_view name, std::function<void()> handler) {
@@ -103,17 +119,58 @@ void WindowBase::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// Ctrl+C in the control the description names presses its button instead of
-// the control's own copying.
+// Ctrl+C and Ctrl+V in the controls the description names press their
+// buttons instead of the control's own copying; a file dragged onto a field
+// is the window's, not a text for the field.
 bool WindowBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        const form::Control& focused = form::control(description_, toUtf8(watched->objectName()));
-        if (const form::Control* button = form::copyButton(description_, focused)) {
-            pressButton(button);
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && pressKeyButton(*watched, *static_cast<QKeyEvent*>(event))) return true;
+    if (takeDrop(*event)) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool WindowBase::pressKeyButton(QObject& watched, const QKeyEvent& key) {
+    const auto lookup = key.matches(QKeySequence::Copy)    ? &form::copyButton
+                        : key.matches(QKeySequence::Paste) ? &form::pasteButton
+                                                           : nullptr;
+    if (!lookup) return false;
+    const form::Control* button = lookup(description_, form::control(description_, toUtf8(watched.objectName())));
+    if (button) pressButton(button);
+    return button != nullptr;
+}
+
+void WindowBase::takeDroppedFiles(std::function<void(const QString& path)> opened) {
+    fileOpened_ = std::move(opened);
+    setAcceptDrops(true);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->acceptDrops()) control->installEventFilter(this);
+    }
+}
+
+// A drag that brings a local file is taken while the window takes files; the
+// drop opens the file once the drag has ended.
+bool WindowBase::takeDrop(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (!fileOpened_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)) return false;
+    auto& drag = static_cast<QDropEvent&>(event);
+    const std::optional<QString> file = localFile(drag.mimeData());
+    if (!file) return false;
+    drag.acceptProposedAction();
+    if (type == QEvent::Drop) {
+        QMetaObject::invokeMethod(this, [this, path = *file] { fileOpened_(path); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void WindowBase::dragEnterEvent(QDragEnterEvent* event) {
+    if (!takeDrop(*event)) QWidget::dragEnterEvent(event);
+}
+
+void WindowBase::dragMoveEvent(QDragMoveEvent* event) {
+    if (!takeDrop(*event)) QWidget::dragMoveEvent(event);
+}
+
+void WindowBase::dropEvent(QDropEvent* event) {
+    if (!takeDrop(*event)) QWidget::dropEvent(event);
 }
 
 void WindowBase::readDecimalSeparator() {

@@ -2,13 +2,15 @@
 // What every window of the program does alike, from its description
 // (form/window.h): its properties and controls, its keys, the decimal
 // separator of the regional settings kept current, and a failure that ends
-// a handler reported in the error box. A window adds its handlers and the
-// toolkit calls its behaviour needs.
+// a handler reported in the error box, and files dropped onto it where the
+// window takes them. A window adds its handlers and the toolkit calls its
+// behaviour needs.
 #include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include <QString>
 #include <QWidget>
 
 #include "qt/dialogs.h"
@@ -52,11 +54,20 @@ protected:
     // and the window goes on.
     void runReportingFailures(const std::function<void()>& handler);
 
+    // A local file dragged onto the window, its fields too, is taken, and
+    // dropped is given to `opened` (the first of several files).
+    void takeDroppedFiles(std::function<void(const QString& path)> opened);
+
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    bool pressKeyButton(QObject& watched, const QKeyEvent& key);
+    bool takeDrop(QEvent& event);
     void applyProperties(const form::WindowProperties& properties);
     void applyLook(const form::WindowProperties& properties);
     void watchKeys();
@@ -66,6 +77,7 @@ private:
     const form::Window& description_;
     std::unique_ptr<Dialogs> dialogs_;
     ButtonKeys* buttonKeys_;
+    std::function<void(const QString&)> fileOpened_;
     rtl::Separator separator_ = U'.';
 };
 

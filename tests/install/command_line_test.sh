@@ -72,7 +72,7 @@ DISPLAY=:$dead|-platform xcb|1|stderr|$no_display
 DISPLAY=:$dead|-platform offscreen|0|window|$window
 DISPLAY=:$dead QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
 |-platform offscreen|0|window|$window
-|-platform offscreen -style Fusion datei.txt|0|window|$window
+|-platform offscreen -style Fusion datei.txt|0|window|battle window: Kampftabelle, EATK 0, rows 0, first 
 QT_QPA_PLATFORM=offscreen||0|window|$window
 QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
 |-platform offscreen --verlauf|0|window|series window: Werteverlauf, EATK 0, varied ATK, rows 0

@@ -48,10 +48,24 @@ for name in "$exec_name" "$binary_name"; do
     || fail "'$name' is not an installed executable in bin/"
 done
 
-# The action "Werteverlauf" opens the series window with the same command.
-[ "$(entry Actions)" = "Werteverlauf;" ] || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;'"
-action_exec=$(sed -n '/^\[Desktop Action Werteverlauf\]/,/^\[/s/^Exec=//p' "$desktop")
-[ "$action_exec" = "$exec_name --verlauf" ] || fail "the action Werteverlauf runs '$action_exec', expected '$exec_name --verlauf'"
+# The actions open the series window and the Kampftabelle with the same
+# command; the entry takes a file (a CSV or tab-separated table, which opens
+# in the Kampftabelle) and is offered for those types without becoming their
+# default.
+[ "$(entry Actions)" = "Werteverlauf;Kampftabelle;" ] \
+  || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;Kampftabelle;'"
+while read -r action option; do
+  action_exec=$(sed -n "/^\[Desktop Action $action\]/,/^\[/s/^Exec=//p" "$desktop")
+  [ "$action_exec" = "$exec_name $option" ] || fail "the action $action runs '$action_exec', expected '$exec_name $option'"
+done <<'ACTIONS'
+Werteverlauf --verlauf
+Kampftabelle --tabelle
+ACTIONS
+[ "$(entry Exec)" = "$exec_name %f" ] || fail "the entry runs '$(entry Exec)', expected '$exec_name %f'"
+[ "$(entry MimeType)" = "text/csv;text/tab-separated-values;" ] \
+  || fail "the entry is offered for '$(entry MimeType)', expected 'text/csv;text/tab-separated-values;'"
+defaults=$(find "$prefix" -name mimeapps.list -o -name defaults.list)
+[ -z "$defaults" ] || fail "installed as a default: ${defaults//"$prefix"\//}"
 
 # The icon that the desktop entry names exists in every size, at that size.
 icon=$(entry Icon)

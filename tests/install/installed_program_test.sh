@@ -4,7 +4,8 @@
 # virtual X server. A probe loaded into it opens the notice and the error box
 # and reports their titles, the window's icon and how the window names itself
 # to the desktop; all must match the installed desktop entry. Started by the
-# entry's action "Werteverlauf", it opens the series window.
+# entry's action "Werteverlauf", it opens the series window; by "Kampftabelle"
+# the Kampftabelle, and by the entry's command with a table file, that file in it.
 # Usage: installed_program_test.sh BUILD_DIR APP_ID PACKAGE VERSION PROBE_LIBRARY
 set -euo pipefail
 build=$1
@@ -76,3 +77,14 @@ echo "installed program started as '$command' titles its boxes Project1 and name
 action=$(sed -n '/^\[Desktop Action Werteverlauf\]/,/^\[/s/^Exec=//p' "$desktop")
 check "the action Werteverlauf" "$action" "series window: Werteverlauf, EATK 0, varied ATK, rows 0"
 echo "the entry's action Werteverlauf, '$action', opens the series window"
+
+# The other action opens the Kampftabelle, empty; the entry's command with a
+# table file, as the desktop gives it for %f, opens that file in it.
+action=$(sed -n '/^\[Desktop Action Kampftabelle\]/,/^\[/s/^Exec=//p' "$desktop")
+check "the action Kampftabelle" "$action" "battle window: Kampftabelle, EATK 0, rows 0, first "
+echo "the entry's action Kampftabelle, '$action', opens the Kampftabelle"
+printf 'Gegner;HP\r\nSchleimling;30\r\nWildschwein;85\r\n' >"$out/Gegner.csv"
+with_file=$(sed -n "/^\[Desktop Action /q;s/^Exec=//p" "$desktop")
+with_file=${with_file/\%f/$out/Gegner.csv}
+check "a table given to the entry" "$with_file" "battle window: Kampftabelle, EATK 0, rows 2, first Schleimling"
+echo "the entry's command with a table, '$with_file', opens it in the Kampftabelle"

@@ -2,7 +2,8 @@
 // it from inside as it runs: once the window is up, it opens the notice and
 // the error box through the window's own fields and button, and prints what
 // titles each box and what the window tells the desktop about itself (of the
-// series window, what it shows after its start); then it ends the program.
+// series window and the Kampftabelle, what they show after their start); then
+// it ends the program.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -91,7 +92,29 @@ void reportSeriesWindow(QWidget& series) {
                 qPrintable(atk->text()), qPrintable(varied->currentText()), table->model()->rowCount());
 }
 
+// The Kampftabelle, once the file it was started with is open: a field, the
+// table's rows and its first cell.
+void reportBattleWindow(QWidget& battle) {
+    auto* atk = battle.findChild<QLineEdit*>(QStringLiteral("EATK"));
+    auto* table = battle.findChild<QAbstractItemView*>(QStringLiteral("SGKampf"));
+    if (!atk || !table) {
+        std::printf("battle window without its controls\n");
+        return;
+    }
+    const QAbstractItemModel& rows = *table->model();
+    std::printf("battle window: %s, EATK %s, rows %d, first %s\n", qPrintable(battle.windowTitle()),
+                qPrintable(atk->text()), rows.rowCount(), qPrintable(rows.index(0, 0).data().toString()));
+}
+
 void look() {
+    if (QWidget* battle = topLevel("Form3")) {
+        QTimer::singleShot(100, battle, [battle] {  // after the file given has opened
+            reportBattleWindow(*battle);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        return;
+    }
     if (QWidget* series = topLevel("Form2")) {
         QTimer::singleShot(100, series, [series] {  // after the start's own calculation
             reportSeriesWindow(*series);

@@ -1,6 +1,7 @@
 #pragma once
 // The series window with recording boxes and a save dialog that answers with
-// a given path, and small helpers for finding its controls and typing.
+// a given path (file_dialogs.h), and small helpers for finding its controls
+// and typing.
 #include <memory>
 #include <string_view>
 
@@ -14,32 +15,14 @@
 
 #include "qt/Unit2.h"
 #include "qt/chart_view.h"
-#include "qt/save_dialog.h"
 #include "qt/table_view.h"
 #include "form/series_window.h"
+#include "file_dialogs.h"
 #include "form_fixture.h"
 
 namespace test {
 
 namespace series = form::series;
-
-// Answers each question for a path with `path` (empty: cancelled) and counts them.
-struct SaveRecord {
-    QString path;
-    int asked = 0;
-};
-
-class AnsweringSaveDialog final : public qt::SaveDialog {
-public:
-    explicit AnsweringSaveDialog(SaveRecord& record) : record_(record) {}
-    QString askPath(QWidget&) override {
-        ++record_.asked;
-        return record_.path;
-    }
-
-private:
-    SaveRecord& record_;
-};
 
 using Texts = QMap<QString, QString>;
 

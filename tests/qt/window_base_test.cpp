@@ -1,6 +1,6 @@
 // Any window built from its description: a small window of its own, not the
 // program's, gets its controls of every kind, its tab order, the names
-// screen readers speak, its Enter and copy keys and the error box for a
+// screen readers speak, its Enter, copy and paste keys and the error box for a
 // failing handler, without code of its own.
 #include <array>
 
@@ -37,6 +37,7 @@ constexpr form::Window probe = {
     {},
     "BOk",
     form::CopyKey{"SGListe", "BOk"},
+    form::CopyKey{"SGListe", "BFehler"},
 };
 
 class ProbeWindow final : public qt::WindowBase {
@@ -129,7 +130,8 @@ void WindowBaseTest::tabVisitsTheStopsInOrder() {
 }
 
 // Enter in a field or the drop-down presses the described Enter button,
-// Ctrl+C in the table its copy button; elsewhere Ctrl+C is the control's own.
+// Ctrl+C and Ctrl+V in the table their buttons; elsewhere both are the
+// control's own.
 void WindowBaseTest::keysPressTheDescribedButtons_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -139,6 +141,8 @@ void WindowBaseTest::keysPressTheDescribedButtons_data() {
     QTest::newRow("Enter in the drop-down") << "DDArt" << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringList{"BOk"};
     QTest::newRow("Ctrl+C in the table") << "SGListe" << int(Qt::Key_C) << int(Qt::ControlModifier) << QStringList{"BOk"};
     QTest::newRow("Ctrl+C in the field") << "EName" << int(Qt::Key_C) << int(Qt::ControlModifier) << QStringList{};
+    QTest::newRow("Ctrl+V in the table") << "SGListe" << int(Qt::Key_V) << int(Qt::ControlModifier) << QStringList{"BFehler"};
+    QTest::newRow("Ctrl+V in the field") << "EName" << int(Qt::Key_V) << int(Qt::ControlModifier) << QStringList{};
     QTest::newRow("Enter in the table") << "SGListe" << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringList{};
 }
 
