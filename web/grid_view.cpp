@@ -1,5 +1,7 @@
 #include "web/grid_view.h"
 
+#include <algorithm>
+
 #include <emscripten/val.h>
 
 #include "web/dom.h"
@@ -27,9 +29,23 @@ std::string hinted(const std::string& hint) {
 
 void appendCell(std::string& out, const calc::GridCell& cell, const CellColours* colours) {
     out += "<td";
-    if (cell.value) out += " class=\"number\"";
     if (colours) out += colourStyle(*colours);
     out += hinted(cell.hint) + ">" + escaped(cell.text) + "</td>";
+}
+
+std::size_t letters(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The most letters of a cell or a column's header: every column is made as
+// wide, so that the grid reads as a grid.
+std::size_t widestCell(const calc::Grid& grid) {
+    std::size_t widest = 1;
+    for (const std::string& header : grid.columnHeaders) widest = std::max(widest, letters(header));
+    for (const calc::GridCell& cell : grid.cells) widest = std::max(widest, letters(cell.text));
+    return widest;
 }
 
 }  // namespace
@@ -54,6 +70,8 @@ GridMarkup gridMarkup(const calc::Grid& grid, const form::heat::HeatMap& colours
 void showGrid(const char* table, const calc::Grid& grid, const form::heat::HeatMap& colours) {
     const GridMarkup markup = gridMarkup(grid, colours);
     const val box = elementById(table);
+    box.call<val>("querySelector", std::string("table"))["style"].call<void>(
+        "setProperty", std::string("--cell-letters"), std::to_string(widestCell(grid)));
     box.call<val>("querySelector", std::string("thead")).set("innerHTML", markup.head);
     box.call<val>("querySelector", std::string("tbody")).set("innerHTML", markup.body);
 }
