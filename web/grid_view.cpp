@@ -39,13 +39,24 @@ std::size_t letters(const std::string& text) {
     return count;
 }
 
-// The most letters of a cell or a column's header: every column is made as
-// wide, so that the grid reads as a grid.
-std::size_t widestCell(const calc::Grid& grid) {
-    std::size_t widest = 1;
-    for (const std::string& header : grid.columnHeaders) widest = std::max(widest, letters(header));
-    for (const calc::GridCell& cell : grid.cells) widest = std::max(widest, letters(cell.text));
-    return widest;
+// The letters of the widest cell or column header, and of the corner or
+// the widest row header: every column is made as wide as the first, the
+// headers' column as the second, so that the grid reads as a grid and the
+// browser lays it out from its header row alone (web/grid.css).
+struct Widths {
+    std::size_t cell = 1, headers = 1;
+};
+Widths widths(const calc::Grid& grid) {
+    Widths w;
+    for (const std::string& header : grid.columnHeaders) w.cell = std::max(w.cell, letters(header));
+    for (const calc::GridCell& cell : grid.cells) w.cell = std::max(w.cell, letters(cell.text));
+    w.headers = letters(calc::gridCorner(grid));
+    for (const std::string& header : grid.rowHeaders) w.headers = std::max(w.headers, letters(header));
+    return w;
+}
+
+void setProperty(val style, const char* name, std::size_t value) {
+    style.call<void>("setProperty", std::string(name), std::to_string(value));
 }
 
 }  // namespace
@@ -70,8 +81,11 @@ GridMarkup gridMarkup(const calc::Grid& grid, const form::heat::HeatMap& colours
 void showGrid(const char* table, const calc::Grid& grid, const form::heat::HeatMap& colours) {
     const GridMarkup markup = gridMarkup(grid, colours);
     const val box = elementById(table);
-    box.call<val>("querySelector", std::string("table"))["style"].call<void>(
-        "setProperty", std::string("--cell-letters"), std::to_string(widestCell(grid)));
+    const val style = box.call<val>("querySelector", std::string("table"))["style"];
+    const Widths w = widths(grid);
+    setProperty(style, "--cell-letters", w.cell);
+    setProperty(style, "--header-letters", w.headers);
+    setProperty(style, "--columns", grid.columnCount());
     box.call<val>("querySelector", std::string("thead")).set("innerHTML", markup.head);
     box.call<val>("querySelector", std::string("tbody")).set("innerHTML", markup.body);
 }
