@@ -105,17 +105,26 @@ describe('Berechnen', () => {
     assert.equal(cells[hinted].description, computed.cells[hinted].hint);
   });
 
-  it('a refused range shows the core\'s notice and keeps the grid and the texts typed', async () => {
-    const before = await shownGrid(page);
-    const refused = await typeAndExport({ EZeilenVon: '0', EZeilenBis: '100', EZeilenSchritt: '0,5' });
-    await page.click('#BBerechnen');
-    const box = await waitForBox(page);
-    assert.deepEqual(box.texts, [refused.notice]);
-    await page.keyboard.press('Enter');
-    await waitForNoBox(page);
-    assert.deepEqual(await shownGrid(page), before);
-    assert.equal(await page.$eval('#EZeilenSchritt', (e) => e.value), '0,5');
-  });
+  // A range the series' rule refuses is a notice; a text that is not a number
+  // the main window's error box, with the stop icon. Either keeps the grid.
+  const refusals = [
+    { name: 'a refused range shows the core\'s notice', typed: { EZeilenSchritt: '0,5' },
+      expect: (box, computed) => assert.deepEqual([box.texts, box.icons], [[computed.notice], 0]) },
+    { name: 'a text that is not a number shows the error box naming it', typed: { EZeilenSchritt: '20', ESpaltenBis: 'zehn' },
+      expect: (box) => assert.ok(box.icons === 1 && box.texts.join(' ').includes('zehn'), JSON.stringify(box)) },
+  ];
+  for (const { name, typed, expect } of refusals) {
+    it(`${name} and keeps the grid and the texts typed`, async () => {
+      const before = await shownGrid(page);
+      const computed = await typeAndExport({ EZeilenVon: '0', EZeilenBis: '100', ...typed }).catch(() => null);
+      await page.click('#BBerechnen');
+      expect(await waitForBox(page), computed);
+      await page.keyboard.press('Enter');
+      await waitForNoBox(page);
+      assert.deepEqual(await shownGrid(page), before);
+      for (const [field, text] of Object.entries(typed)) assert.equal(await page.$eval(`#${field}`, (e) => e.value), text);
+    });
+  }
 });
 
 describe('the grid keeps its headers in view', () => {
