@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include "qt/text.h"
 
 namespace qt {
 namespace {
@@ -25,7 +31,10 @@ TableView::TableView(QWidget* parent) : QTableView(parent), model_(new TableMode
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TableView::reportClick);
+    corner().installEventFilter(this);
 }
+
+QWidget& TableView::corner() const { return *findChild<QAbstractButton*>(); }
 
 void TableView::showTable(TableModel::Table table, Fit fit) {
     const bool sameHeader = table.header == model_->table().header;
@@ -33,12 +42,46 @@ void TableView::showTable(TableModel::Table table, Fit fit) {
     if (fit == Fit::widenOnly && sameHeader) {
         for (int column = 0; column < model_->columnCount(); ++column) widths.push_back(columnWidth(column));
     }
+    const bool grid = !table.rowHeader.empty();
     model_->setTable(std::move(table));
+    verticalHeader()->setVisible(grid);
+    setSelectionBehavior(grid ? SelectItems : SelectRows);
+    showCorner();
     resizeColumnsToContents();
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const int at = static_cast<int>(column);
         if (columnWidth(at) < widths[column]) setColumnWidth(at, widths[column]);
     }
+}
+
+// The row headers are at least as wide as the corner's text.
+void TableView::showCorner() {
+    const QString text = fromUtf8(model_->table().corner);
+    corner().setAccessibleName(text);
+    verticalHeader()->setMinimumWidth(text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 12);
+    corner().update();
+}
+
+// The corner is painted as a header section with the corner's text; a click
+// on it still selects every cell.
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &corner() && event->type() == QEvent::Paint && !model_->table().corner.empty()) {
+        paintCorner();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TableView::paintCorner() {
+    QWidget& cell = corner();
+    QStylePainter painter(&cell);
+    QStyleOptionHeader option;
+    option.initFrom(&cell);
+    option.rect = cell.rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = fromUtf8(model_->table().corner);
+    option.textAlignment = Qt::AlignCenter;
+    painter.drawControl(QStyle::CE_Header, option);
 }
 
 void TableView::markSorted(std::optional<SortMark> mark) {
