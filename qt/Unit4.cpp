@@ -1,7 +1,10 @@
 #include "qt/Unit4.h"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +45,32 @@ qt::TableModel::Table tableOf(const calc::Grid& grid, const form::heat::HeatMap&
     return table;
 }
 
+// Tells when the application's palette changes; it sees every event of the
+// application first and lets each pass.
+class PaletteWatch final : public QObject {
+public:
+    PaletteWatch(QObject& owner, std::function<void()> changed) : QObject(&owner), changed_(std::move(changed)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+bool coloursChange(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::ThemeChange:
+    case QEvent::StyleChange: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 TForm4::TForm4(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<qt::SaveDialog> saveDialog)
@@ -54,6 +83,7 @@ TForm4::TForm4(std::unique_ptr<qt::Dialogs> dialogs, std::unique_ptr<qt::SaveDia
     placeRegions();
     handlers_.start();
     connectHandlers();
+    new PaletteWatch(*this, [this] { handlers_.coloursChanged(); });
 }
 
 TForm4::~TForm4() = default;
@@ -121,10 +151,11 @@ void TForm4::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-// The system's colours or style changed: the grid is painted again for them.
+
+// The system's colours, theme or style changed: the grid is shown again for
+// them. A change of the application's palette is told to the application
+// alone, so the window watches it there.
 void TForm4::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange) {
-        handlers_.coloursChanged();
-    }
+    if (coloursChange(*event)) handlers_.coloursChanged();
     WindowBase::changeEvent(event);
 }
