@@ -15,5 +15,7 @@ set(CPACK_PROJECT_NSIS_DIR ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_DISPLAY_NAME "${PRODUCT_NAME}")
 # The second Start-menu shortcut, which opens the series window.
 set(CPACK_NSIS_SERIES_SHORTCUT_NAME "Fabelwerk Werteverlauf")
+# The third, which opens the Kampftabelle, and names it in "Öffnen mit".
+set(CPACK_NSIS_BATTLE_SHORTCUT_NAME "Fabelwerk Kampftabelle")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/windows/Project1.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})

@@ -3,29 +3,14 @@
 #include "calc/series_chart.h"
 #include "form/series_window.h"
 #include "win32/clipboard.h"
-#include "win32/dpi.h"
-#include "win32/save_file.h"
+#include "win32/whole_file.h"
 #include "win32/wide_text.h"
 
 namespace {
 
 namespace series = form::series;
 
-// A rectangle of design pixels at `dpi`.
-RECT scaledRect(const form::Rect& rect, UINT dpi) {
-    const int left = win32::scaled(rect.left, dpi);
-    const int top = win32::scaled(rect.top, dpi);
-    return {left, top, left + win32::scaled(rect.width, dpi), top + win32::scaled(rect.height, dpi)};
-}
-
-int designPixels(int pixels, UINT dpi) {
-    return MulDiv(pixels, form::seriesWindow.properties.designDpi, static_cast<int>(dpi));
-}
-
-void place(HWND control, const RECT& rect) {
-    SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
+constexpr win32::FileDialog saveDialog{series::saveTitle, series::fileTypes, series::suggestedFileName};
 
 }  // namespace
 
@@ -57,13 +42,11 @@ void TForm2::FormCreate() {
 // The table and the chart take the room below the fixed controls, as the
 // description divides it for the client area's size in design pixels.
 void TForm2::FormResize() {
-    RECT client{};
-    GetClientRect(handle(), &client);
-    if (client.right == 0 || client.bottom == 0) return;  // minimised
-    const UINT dpi = win32::windowDpi(handle());
-    const series::Regions regions = series::regions(designPixels(client.right, dpi), designPixels(client.bottom, dpi));
-    place(control("SGVerlauf"), scaledRect(regions.table, dpi));
-    place(control("PBVerlauf"), scaledRect(regions.chart, dpi));
+    const std::optional<SIZE> client = designClientSize();
+    if (!client) return;
+    const series::Regions regions = series::regions(client->cx, client->cy);
+    placeDesigned("SGVerlauf", regions.table);
+    placeDesigned("PBVerlauf", regions.chart);
 }
 
 std::optional<LRESULT> TForm2::ownMessage(UINT message, WPARAM, LPARAM lParam) {
@@ -77,7 +60,7 @@ LRESULT TForm2::onNotify(const NMHDR& notice) {
     const HWND table = control("SGVerlauf");
     if (notice.hwndFrom == ListView_GetHeader(table) &&
         (notice.code == HDN_BEGINTRACKW || notice.code == HDN_DIVIDERDBLCLICKW)) {
-        return win32::SeriesList::isStandIn(reinterpret_cast<const NMHEADERW&>(notice));
+        return win32::ReportList::isStandIn(reinterpret_cast<const NMHEADERW&>(notice));
     }
     if (notice.hwndFrom == table && notice.code == LVN_GETDISPINFOW) {
         list_.answer(*const_cast<NMLVDISPINFOW*>(reinterpret_cast<const NMLVDISPINFOW*>(&notice)));
@@ -113,7 +96,7 @@ void TForm2::enable(std::string_view button, bool enabled) { EnableWindow(contro
 bool TForm2::copyToClipboard(std::string_view text) { return win32::putOnClipboard(handle(), win32::widen(text)); }
 
 calc::SaveResult TForm2::save(std::string_view bytes) {
-    const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle());
+    const std::optional<std::wstring> path = dialogs().chooseSaveFile(handle(), saveDialog);
     if (!path) return {calc::SaveResult::cancelled, {}};
     const bool saved = win32::writeWholeFile(*path, bytes);
     return {saved ? calc::SaveResult::saved : calc::SaveResult::failed, win32::narrow(*path)};

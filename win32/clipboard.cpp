@@ -36,4 +36,19 @@ bool putOnClipboard(HWND owner, std::wstring_view text) {
     return put;
 }
 
+std::optional<std::wstring> textOnClipboard(HWND owner) {
+    if (!OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Up to its NUL, and never past the memory's end.
+            const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+            text.emplace(locked, std::find(locked, locked + units, L'\0'));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 }  // namespace win32

@@ -1,10 +1,12 @@
 #pragma once
-// The window's modal boxes, replaceable so the window can be tested without them.
+// The window's modal boxes and file dialogs, replaceable so the window can be tested without them.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "win32/file_dialogs.h"
 
 namespace win32 {
 
@@ -18,7 +20,10 @@ public:
     virtual void showError(HWND owner, std::wstring_view boxText) = 0;
     // The save dialog: the path of the file the user chose to write, none when
     // the dialog was cancelled. A window that saves nothing never asks.
-    virtual std::optional<std::wstring> chooseSaveFile(HWND) { return std::nullopt; }
+    virtual std::optional<std::wstring> chooseSaveFile(HWND, const FileDialog&) { return std::nullopt; }
+    // The open dialog: the path of the file the user chose to read, none when
+    // the dialog was cancelled.
+    virtual std::optional<std::wstring> chooseOpenFile(HWND, const FileDialog&) { return std::nullopt; }
 };
 
 }  // namespace win32

@@ -1,9 +1,13 @@
 #include "win32/form_window.h"
 
+#include <commctrl.h>
+
 #include "win32/decimal_setting.h"
+#include "win32/dropped_files.h"
 #include "win32/dpi.h"
 #include "win32/keys.h"
 #include "win32/message_boxes.h"
+#include "win32/report_list.h"
 #include "win32/screen_placement.h"
 #include "win32/wide_text.h"
 
@@ -154,6 +158,11 @@ LRESULT FormWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case copyKeyMessage:
         if (const form::Control* control = controls_.rowOf(reinterpret_cast<HWND>(lParam))) copyKeyIn(control->name);
         return 0;
+    case pasteKeyMessage:
+        if (const form::Control* control = controls_.rowOf(reinterpret_cast<HWND>(lParam))) pasteKeyIn(control->name);
+        return 0;
+    case WM_NOTIFY: return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DROPFILES: onDropFiles(reinterpret_cast<HANDLE>(wParam)); return 0;
     case WM_DESTROY: onDestroy(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
@@ -196,6 +205,31 @@ void FormWindow::onCommand(WPARAM wParam) {
     if (HIWORD(wParam) == CBN_SELCHANGE && control->kind == form::Kind::DropDown) choiceChanged(control->name);
 }
 
+// A click on a table's header names the table's column, not the list's.
+LRESULT FormWindow::onNotify(const NMHDR& notice) {
+    const form::Control* control = controls_.rowOf(notice.hwndFrom);
+    if (!control || control->kind != form::Kind::Table || notice.code != LVN_COLUMNCLICK) return 0;
+    const std::optional<std::size_t> column =
+        ReportList::tableColumn(reinterpret_cast<const NMLISTVIEW&>(notice).iSubItem);
+    if (column) columnClicked(control->name, *column);
+    return 0;
+}
+
+void FormWindow::acceptDroppedFiles(SystemLibrary& library) {
+    runReportingFailures([&] {
+        win32::acceptDroppedFiles(window_, library);
+        dropLibrary_ = &library;
+    });
+}
+
+void FormWindow::onDropFiles(HANDLE drop) {
+    if (!dropLibrary_) return;
+    runReportingFailures([&] {
+        const std::vector<std::wstring> paths = takeDroppedFiles(static_cast<HDROP>(drop), *dropLibrary_);
+        if (!paths.empty()) fileDropped(paths.front());
+    });
+}
+
 LRESULT FormWindow::onColour(HDC dc, HWND child) const {
     const form::Control* control = controls_.rowOf(child);
     return controlColours(window_, dc, control && control->kind == form::Kind::Edit);
@@ -218,6 +252,23 @@ void FormWindow::onDpiChanged(WPARAM wParam, LPARAM lParam) {
 void FormWindow::onDestroy() {
     screenReaderNames_.forget(controls_);
     if (!closing_) PostQuitMessage(0);
+}
+
+std::optional<SIZE> FormWindow::designClientSize() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (client.right == 0 || client.bottom == 0) return std::nullopt;
+    const UINT dpi = windowDpi(window_);
+    const auto design = [&](LONG pixels) {
+        return MulDiv(pixels, description_.properties.designDpi, static_cast<int>(dpi));
+    };
+    return SIZE{design(client.right), design(client.bottom)};
+}
+
+void FormWindow::placeDesigned(std::string_view control, const form::Rect& rect) const {
+    const UINT dpi = windowDpi(window_);
+    SetWindowPos(controls_.find(control), nullptr, scaled(rect.left, dpi), scaled(rect.top, dpi),
+                 scaled(rect.width, dpi), scaled(rect.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::showErrorBox(const std::string& boxText) { dialogs_->showError(window_, widen(boxText)); }

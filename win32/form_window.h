@@ -6,8 +6,9 @@
 // where it was when the window is activated again, the decimal separator
 // read afresh when a setting changes, a new resolution, the buttons' clicks,
 // a drop-down's choice, Enter in a field, Ctrl+C in a control with a copy
-// button and the error box for a failure that ends a handler. A window adds
-// only what is its own.
+// button and Ctrl+V in one with a paste button, a click on a table's column
+// header, files dropped onto a window that takes them, and the error box for
+// a failure that ends a handler. A window adds only what is its own.
 #include <windows.h>
 
 #include <array>
@@ -22,6 +23,7 @@
 #include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dialogs.h"
+#include "win32/system_library.h"
 
 namespace win32 {
 
@@ -69,6 +71,17 @@ protected:
     virtual void enterInField() {}
     // Ctrl+C in the control of that name, which has a copy button.
     virtual void copyKeyIn(std::string_view /*control*/) {}
+    // Ctrl+V in the control of that name, which has a paste button.
+    virtual void pasteKeyIn(std::string_view /*control*/) {}
+    // A click on the header of the table of that name, by the table's column.
+    virtual void columnClicked(std::string_view /*table*/, std::size_t /*column*/) {}
+    // A file dropped onto the window, once it takes them; of several files
+    // dropped at once the first.
+    virtual void fileDropped(const std::wstring& /*path*/) {}
+
+    // The window takes files dropped onto it from now on, through the shell's
+    // library; one the system lacks ends in the error box.
+    void acceptDroppedFiles(SystemLibrary& library = shell());
 
     // Runs the handler `clicks` gives `button`, if any, as runReportingFailures.
     template <typename Form, std::size_t count>
@@ -84,6 +97,12 @@ protected:
         if (const auto boxText = form::failureBoxText(handler)) showErrorBox(*boxText);
     }
 
+    // The client area's size in design pixels; none while it is minimised.
+    std::optional<SIZE> designClientSize() const;
+    // Puts the control of that name at a rectangle of design pixels, scaled
+    // to the window's resolution.
+    void placeDesigned(std::string_view control, const form::Rect& rect) const;
+
     Dialogs& dialogs() const { return *dialogs_; }
     const form::Window& description() const { return description_; }
     Controls& controls() { return controls_; }
@@ -96,6 +115,8 @@ private:
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);
+    LRESULT onNotify(const NMHDR& notice);
+    void onDropFiles(HANDLE drop);
     LRESULT onColour(HDC dc, HWND child) const;
     void onMinimumSize(MINMAXINFO& limits) const;
     void onDpiChanged(WPARAM wParam, LPARAM lParam);
@@ -112,6 +133,7 @@ private:
     HWND lastFocus_ = nullptr;  // given back when the window is activated again
     bool closing_ = false;      // by the program, not by the user: the program goes on
     rtl::Separator separator_ = U'.';
+    SystemLibrary* dropLibrary_ = nullptr;  // the shell's, once the window takes dropped files
 };
 
 }  // namespace win32

@@ -59,14 +59,29 @@ bool takeEnter(HWND window, const MSG& message) {
     return true;
 }
 
-// Ctrl+C in a control that the description gives a copy button.
-bool takeCopyKey(HWND window, const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != 'C' || !isDown(VK_CONTROL) || isDown(VK_MENU)) return false;
+// Ctrl with a letter in a control that the description gives a button for
+// it: the letter, the description's lookup and the message the window gets.
+struct ControlKey {
+    WPARAM letter;
+    const form::Control* (*button)(const form::Window&, const form::Control&);
+    UINT message;
+};
+constexpr ControlKey controlKeys[] = {
+    {'C', form::copyButton, copyKeyMessage},
+    {'V', form::pasteButton, pasteKeyMessage},
+};
+
+bool takeControlKey(HWND window, const MSG& message) {
+    if (message.message != WM_KEYDOWN || !isDown(VK_CONTROL) || isDown(VK_MENU)) return false;
     const Controls* controls = Controls::of(window);
     const form::Control* control = describedControl(window, message.hwnd);
-    if (!control || !form::copyButton(controls->window(), *control)) return false;
-    SendMessageW(window, copyKeyMessage, 0, reinterpret_cast<LPARAM>(message.hwnd));
-    return true;
+    if (!control) return false;
+    for (const ControlKey& key : controlKeys) {
+        if (message.wParam != key.letter || !key.button(controls->window(), *control)) continue;
+        SendMessageW(window, key.message, 0, reinterpret_cast<LPARAM>(message.hwnd));
+        return true;
+    }
+    return false;
 }
 
 bool takeSelectAll(HWND window, const MSG& message) {
@@ -79,7 +94,7 @@ bool takeSelectAll(HWND window, const MSG& message) {
 // Takes one of the window's own keys; true when the message was handled.
 bool takeWindowKey(HWND window, const MSG& message) {
     if (!isOurs(window, message.hwnd)) return false;
-    return takeAccelerator(window, message) || takeEnter(window, message) || takeCopyKey(window, message) ||
+    return takeAccelerator(window, message) || takeEnter(window, message) || takeControlKey(window, message) ||
            takeSelectAll(window, message);
 }
 

@@ -30,4 +30,9 @@ SystemLibrary& commonDialogs() {
     return library;
 }
 
+SystemLibrary& shell() {
+    static SystemLibrary library(L"shell32.dll");
+    return library;
+}
+
 }  // namespace win32

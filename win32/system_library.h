@@ -37,6 +37,7 @@ std::string libraryMissingText(const wchar_t* library);
 std::string functionMissingText(const wchar_t* library, const char* function);
 
 // The libraries only some windows use.
-SystemLibrary& commonDialogs();
+SystemLibrary& commonDialogs();  // the open and save dialogs
+SystemLibrary& shell();          // files dropped onto a window
 
 }  // namespace win32

@@ -1,7 +1,7 @@
 // The system libraries the program loads, as the system lists its modules:
-// the main window's start loads none that only the series window and its
-// save dialog use; the series window loads the common dialogs when it shows
-// its save dialog. And the loading itself: a library or function the system
+// the main window's start loads none that only the series window, the
+// Kampftabelle and their dialogs use; the series window loads the common
+// dialogs when it shows its save dialog, the Kampftabelle not at its start. And the loading itself: a library or function the system
 // lacks is a failure with the user's text.
 #include <windows.h>
 
@@ -19,8 +19,9 @@
 #include "rtl/failure.h"
 #include "started_program.h"
 #include "win32/Unit2.h"
+#include "win32/Unit3.h"
 #include "win32/keys.h"
-#include "win32/save_file.h"
+#include "win32/file_dialogs.h"
 #include "win32/system_library.h"
 #include "window_fixture.h"
 
@@ -76,6 +77,7 @@ TEST(LoadedLibrariesTest, eachWindowLoadsTheDialogLibrariesOnlyWhenItShowsTheDia
         {L"--verlauf", false, L"comdlg32.dll", false},
         {L"--verlauf", false, L"shell32.dll", false},
         {L"--verlauf", true, L"comdlg32.dll", true},
+        {L"--tabelle", false, L"comdlg32.dll", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.arguments) + L" " + c.library + (c.showSaveDialog ? L" (save dialog)" : L""));
@@ -119,11 +121,16 @@ TEST(LoadedLibrariesTest, aMissingLibraryOrFunctionIsAFailureWithTheUsersText) {
     }
 }
 
-// The real save dialog's step, from a library the system does not have.
+// The real open and save dialogs' step, from a library the system does not have.
 class DialogsWithoutLibrary final : public test::RecordingDialogs {
 public:
     using RecordingDialogs::RecordingDialogs;
-    std::optional<std::wstring> chooseSaveFile(HWND owner) override { return win32::askSavePath(owner, missing_); }
+    std::optional<std::wstring> chooseSaveFile(HWND owner, const win32::FileDialog& dialog) override {
+        return win32::askSavePath(owner, dialog, missing_);
+    }
+    std::optional<std::wstring> chooseOpenFile(HWND owner, const win32::FileDialog& dialog) override {
+        return win32::askOpenPath(owner, dialog, missing_);
+    }
 
 private:
     win32::SystemLibrary missing_{L"keineda.dll"};
@@ -135,6 +142,14 @@ TEST(LoadedLibrariesTest, aSaveDialogWhoseLibraryIsMissingEndsInTheErrorBox) {
     win32::press(window.control("BBerechnen"));
     ASSERT_TRUE(IsWindowEnabled(window.control("BSpeichern")));
     win32::press(window.control("BSpeichern"));
+    EXPECT_EQ(record.errors, std::vector<std::string>{form::errorBoxText(win32::libraryMissingText(L"keineda.dll"))});
+    EXPECT_TRUE(IsWindow(window.handle()));
+}
+
+TEST(LoadedLibrariesTest, anOpenDialogWhoseLibraryIsMissingEndsInTheErrorBox) {
+    test::DialogRecord record;
+    TForm3 window(std::make_unique<DialogsWithoutLibrary>(record));
+    win32::press(window.control("BOeffnen"));
     EXPECT_EQ(record.errors, std::vector<std::string>{form::errorBoxText(win32::libraryMissingText(L"keineda.dll"))});
     EXPECT_TRUE(IsWindow(window.handle()));
 }

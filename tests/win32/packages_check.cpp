@@ -7,6 +7,7 @@
 //   PACKAGE_INSTALLER  the installer, for the checks of a running copy
 //   PORTABLE_PROGRAM   Project1.exe unpacked from the zip
 #include <windows.h>
+#include <commctrl.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <tlhelp32.h>
@@ -53,8 +54,17 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
 fs::path installFolder() { return knownFolder(FOLDERID_LocalAppData) / L"Programs" / productName; }
 fs::path installedProgram() { return installFolder() / L"Project1.exe"; }
 fs::path shortcut() { return knownFolder(FOLDERID_Programs) / (productName + L".lnk"); }
-// The second shortcut, which opens the series window.
+// The second shortcut, which opens the series window, and the third, the Kampftabelle.
 fs::path seriesShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Werteverlauf.lnk"; }
+fs::path battleShortcut() { return knownFolder(FOLDERID_Programs) / L"Fabelwerk Kampftabelle.lnk"; }
+
+// The program's file type for CSV files, listed beside the other programs'
+// in the .csv key, and the default another program gave CSV files before.
+const std::wstring tableType = L"de.fabelwerk.schadensberechnung.kampftabelle";
+const std::wstring tableTypeKey = L"Software\\Classes\\" + tableType;
+const std::wstring csvKey = L"Software\\Classes\\.csv";
+const std::wstring csvOpenWithKey = csvKey + L"\\OpenWithProgids";
+const std::wstring otherProgramsCsvType = L"Tabellenkalkulation.csv";
 
 // The names in a folder; none if there is no such folder.
 std::set<std::wstring> filesIn(const fs::path& folder) {
@@ -86,14 +96,18 @@ bool keyExists(HKEY root, const std::wstring& path, REGSAM view = 0) {
     return true;
 }
 
-std::optional<std::wstring> readString(const std::wstring& name) {
+// A string value of the user's (the key's default for an empty name).
+std::optional<std::wstring> readString(const std::wstring& key, const std::wstring& name) {
     wchar_t value[1024] = {};
     DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, uninstallKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size)) {
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.empty() ? nullptr : name.c_str(), RRF_RT_REG_SZ, nullptr,
+                     value, &size)) {
         return std::nullopt;
     }
     return value;
 }
+
+std::optional<std::wstring> readString(const std::wstring& name) { return readString(uninstallKey, name); }
 
 std::optional<DWORD> readNumber(const std::wstring& name) {
     DWORD value = 0;
@@ -254,14 +268,16 @@ TEST(Installed, filesAreInTheUsersProgramsFolderAlone) {
     }
 }
 
-// The program's shortcut, and the series window's, which starts it with --verlauf.
-TEST(Installed, twoShortcutsLeadToTheInstalledProgram) {
+// The program's shortcut, the series window's, which starts it with
+// --verlauf, and the Kampftabelle's, with --tabelle.
+TEST(Installed, threeShortcutsLeadToTheInstalledProgram) {
     const std::vector<fs::path> links = productFilesUnder(knownFolder(FOLDERID_Programs));
-    EXPECT_EQ(std::set<fs::path>(links.begin(), links.end()), (std::set<fs::path>{shortcut(), seriesShortcut()}));
+    EXPECT_EQ(std::set<fs::path>(links.begin(), links.end()),
+              (std::set<fs::path>{shortcut(), seriesShortcut(), battleShortcut()}));
     const struct {
         fs::path link;
         const wchar_t* arguments;
-    } cases[] = {{shortcut(), L""}, {seriesShortcut(), L"--verlauf"}};
+    } cases[] = {{shortcut(), L""}, {seriesShortcut(), L"--verlauf"}, {battleShortcut(), L"--tabelle"}};
     for (const auto& c : cases) {
         const ShortcutTarget target = targetOf(c.link);
         EXPECT_TRUE(samePath(target.program, installedProgram())) << target.program;
@@ -305,12 +321,51 @@ TEST(Installed, hasThePlainReadMe) { expectPlainWindowsReadMe(installFolder() / 
 
 TEST(Installed, startsFromTheShortcutsTarget) { expectBoxesTitledProject1(inQuotes(targetOf(shortcut()).program)); }
 
-TEST(Installed, theSeriesShortcutOpensTheSeriesWindow) {
-    const ShortcutTarget target = targetOf(seriesShortcut());
-    test::StartedProgram program(inQuotes(target.program) + L" " + target.arguments);
+TEST(Installed, theSeriesAndTableShortcutsOpenTheirWindows) {
+    const struct {
+        fs::path link;
+        const wchar_t* title;
+    } cases[] = {{seriesShortcut(), L"Werteverlauf"}, {battleShortcut(), L"Kampftabelle"}};
+    for (const auto& c : cases) {
+        const ShortcutTarget target = targetOf(c.link);
+        test::StartedProgram program(inQuotes(target.program) + L" " + target.arguments);
+        const HWND window = program.waitForWindow();
+        ASSERT_TRUE(window) << "no window of " << c.link;
+        EXPECT_EQ(test::otherProgramText(window), c.title);
+    }
+}
+
+// Another program made itself the default for CSV files before the install.
+TEST(OtherProgram, isTheDefaultForCsvFiles) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, csvKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(otherProgramsCsvType.c_str()),
+                   static_cast<DWORD>((otherProgramsCsvType.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    EXPECT_EQ(readString(csvKey, L""), otherProgramsCsvType);
+}
+
+// "Öffnen mit" lists the program for CSV files; the command it runs opens the
+// file in the Kampftabelle. The other program stays the default.
+TEST(Installed, csvFilesOpenWithTheKampftabelleWithoutBecomingItsDefault) {
+    EXPECT_EQ(readString(csvKey, L""), otherProgramsCsvType);
+    EXPECT_EQ(readString(csvOpenWithKey, tableType), L"");
+    EXPECT_EQ(readString(tableTypeKey + L"\\shell\\open", L"FriendlyAppName"), L"Fabelwerk Kampftabelle");
+    const std::optional<std::wstring> command = readString(tableTypeKey + L"\\shell\\open\\command", L"");
+    ASSERT_EQ(command, inQuotes(installedProgram()) + L" \"%1\"");
+
+    const fs::path table = fs::temp_directory_path() / L"Gegner im Wald.csv";
+    { std::ofstream(table, std::ios::binary) << "Gegner;DEF;HP\r\nSchleimling;4;30\r\nWildschwein;9;85\r\n"; }
+    std::wstring opened = *command;
+    opened.replace(opened.find(L"%1"), 2, table.wstring());
+    test::StartedProgram program(opened);
     const HWND window = program.waitForWindow();
     ASSERT_TRUE(window) << "no window";
-    EXPECT_EQ(test::otherProgramText(window), L"Werteverlauf");
+    EXPECT_EQ(test::otherProgramText(window), L"Kampftabelle");
+    const HWND list = FindWindowExW(window, nullptr, L"SysListView32", nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }, 10s));
+    fs::remove(table);
 }
 
 // Earlier versions installed the developers' README.txt; an install over
@@ -333,6 +388,7 @@ protected:
         EXPECT_TRUE(readString(L"DisplayName"));
         EXPECT_TRUE(fs::exists(shortcut()));
         EXPECT_TRUE(fs::exists(seriesShortcut()));
+        EXPECT_TRUE(fs::exists(battleShortcut()));
     }
     const std::wstring installer = inQuotes(environment(L"PACKAGE_INSTALLER"));
 
@@ -375,9 +431,14 @@ void uninstall() {
     std::printf("silent uninstall: %lld ms\n", static_cast<long long>(took.count()));
 }
 
+// The other program's default for CSV files stays.
 void expectNoShortcutAndNoEntry() {
     EXPECT_FALSE(fs::exists(shortcut()));
     EXPECT_FALSE(fs::exists(seriesShortcut()));
+    EXPECT_FALSE(fs::exists(battleShortcut()));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, tableTypeKey));
+    EXPECT_FALSE(readString(csvOpenWithKey, tableType));
+    EXPECT_EQ(readString(csvKey, L""), otherProgramsCsvType);
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, uninstallKey));
     EXPECT_EQ(entriesNamedForTheProduct(), 0);
 }

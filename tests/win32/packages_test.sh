@@ -4,7 +4,8 @@
 # install of the same version over it (which also removes the README.txt of
 # earlier versions) and of a newer one, a running copy left alone, and silent
 # uninstalls: one that leaves a file of the user's where it is, one that
-# leaves nothing behind. Each check of the system is a test of
+# leaves nothing behind; another program's default for CSV files stays
+# throughout. Each check of the system is a test of
 # packages_check.exe.
 # Usage: packages_test.sh BUILD_DIR PACKAGES_CHECK_EXE WINE_RUN
 set -euo pipefail
@@ -45,6 +46,7 @@ mkdir "$work/unpacked"
 checks 'Portable.*' PORTABLE_PROGRAM="$(windows_path "$work/unpacked/$name/Project1.exe")"
 
 echo "== installed"
+checks 'OtherProgram.*'
 install_silently "$installer"
 checks 'Installed.*' PACKAGE_VERSION="$version"
 checks 'EarlierCopy.*'

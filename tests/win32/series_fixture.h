@@ -20,7 +20,7 @@ class SavingDialogs final : public RecordingDialogs {
 public:
     SavingDialogs(DialogRecord& record, std::optional<std::wstring>& path, int& asked)
         : RecordingDialogs(record), path_(path), asked_(asked) {}
-    std::optional<std::wstring> chooseSaveFile(HWND) override {
+    std::optional<std::wstring> chooseSaveFile(HWND, const win32::FileDialog&) override {
         ++asked_;
         return path_;
     }

@@ -15,8 +15,10 @@
 #include "form/series_file.h"
 #include "form/text_rules.h"
 #include "win32/clipboard.h"
-#include "win32/save_file.h"
+#include "win32/file_dialogs.h"
+#include "win32/whole_file.h"
 #include "series_fixture.h"
+#include "system_fixtures.h"
 
 namespace {
 
@@ -42,80 +44,11 @@ void expectListed(HWND list, const calc::Series& series) {
     for (std::size_t r = 0; r < listed.rows.size(); ++r) EXPECT_EQ(listed.rows[r], expected.rows[r]) << "row " << r;
 }
 
-std::wstring clipboardText(HWND owner) {
-    std::wstring text;
-    if (!OpenClipboard(owner)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
-void clearClipboard(HWND owner) {
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    CloseClipboard();
-}
-
-// Holds the clipboard open from another thread, as another program would,
-// until it goes.
-class ClipboardHolder {
-public:
-    ClipboardHolder() : opened_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-        holder_ = std::thread([this] {
-            const bool open = OpenClipboard(nullptr);
-            SetEvent(opened_);
-            WaitForSingleObject(release_, INFINITE);
-            if (open) CloseClipboard();
-        });
-        WaitForSingleObject(opened_, INFINITE);
-    }
-    ~ClipboardHolder() {
-        SetEvent(release_);
-        holder_.join();
-        CloseHandle(opened_);
-        CloseHandle(release_);
-    }
-    ClipboardHolder(const ClipboardHolder&) = delete;
-    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
-
-private:
-    HANDLE opened_;
-    HANDLE release_;
-    std::thread holder_;
-};
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<fs::path> filesIn(const fs::path& folder) {
-    std::set<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
-// A folder of the test's own, removed with what it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path_(fs::temp_directory_path() / ("series_table_test_" + std::to_string(GetCurrentProcessId()))) {
-        fs::create_directories(path_);
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(path_, error)) {
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        }
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::clearClipboard;
+using test::ClipboardHolder;
+using test::clipboardText;
+using test::contentsOf;
+using test::filesIn;
 
 class SeriesTableTest : public test::SharedSeriesTest {
 protected:
@@ -297,7 +230,7 @@ TEST(SeriesGreyedButtonsTest, kopierenAndSpeichernAreGreyedUntilThereAreRows) {
 // The save dialog offers CSV files and any file, in Windows' patterns.
 TEST(SaveDialogTest, offersCsvFilesAndAllFilesInWindowsPatterns) {
     const wchar_t expected[] = L"CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*.*)\0*.*\0\0";
-    EXPECT_EQ(win32::fileFilter(), std::wstring(expected, std::size(expected) - 1));
+    EXPECT_EQ(win32::fileFilter(form::series::fileTypes), std::wstring(expected, std::size(expected) - 1));
 }
 
 // The CSV of the table, with a byte-order mark, CR LF and the delimiter of
@@ -312,7 +245,7 @@ TEST_F(SeriesTableTest, saveWritesTheCsvInPlaceOfTheChosenFile) {
         {L",", U',', "\xEF\xBB\xBF" "DEF;Schläge;Reiner Schaden;"},
         {L".", U'.', "\xEF\xBB\xBF" "DEF,Schläge,Reiner Schaden,"},
     };
-    TemporaryFolder folder;
+    test::TemporaryFolder folder("series_table_test");
     const fs::path file = folder.path() / form::series::suggestedFileName;
     { std::ofstream(file, std::ios::binary) << "an older table, longer than nothing\r\n"; }
     for (const auto& c : cases) {
@@ -342,7 +275,7 @@ TEST_F(SeriesTableTest, aCancelledDialogWritesNothing) {
 // One German message that names the file; an existing file keeps what it
 // held, and nothing is left beside it.
 TEST_F(SeriesTableTest, aFileThatCannotBeWrittenGetsOneMessageAndStaysAsItWas) {
-    TemporaryFolder folder;
+    test::TemporaryFolder folder("series_table_test");
     const std::string old = "DEF;Schläge\r\n0;1\r\n";
     const auto existing = [&](const wchar_t* name) {
         const fs::path file = folder.path() / name;

@@ -1,15 +1,10 @@
-#include "win32/save_file.h"
+#include "win32/whole_file.h"
 
-#include <commdlg.h>
-
-#include "form/series_file.h"
-#include "win32/wide_text.h"
+#include <algorithm>
+#include <exception>
 
 namespace win32 {
 namespace {
-
-// Windows writes "any name" as *.*, also where the name has no dot.
-std::wstring windowsPattern(std::string_view pattern) { return pattern == "*" ? L"*.*" : widen(pattern); }
 
 // A file handle closed when it goes.
 class OpenFile {
@@ -73,35 +68,6 @@ bool putInPlace(const std::wstring& written, const std::wstring& path) {
 
 }  // namespace
 
-std::wstring fileFilter() {
-    std::wstring filter;
-    for (const form::series::FileType& type : form::series::fileTypes) {
-        const std::wstring pattern = windowsPattern(type.pattern);
-        filter += widen(type.description) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
-    }
-    return filter + L'\0';
-}
-
-std::optional<std::wstring> askSavePath(HWND owner, SystemLibrary& library) {
-    std::wstring path = widen(form::series::suggestedFileName);
-    path.resize(32768, L'\0');
-    const std::wstring filter = fileFilter();
-    const std::wstring title = widen(form::series::saveTitle);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = L"csv";
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    const auto showDialog = library.function<decltype(GetSaveFileNameW)>("GetSaveFileNameW");
-    if (!showDialog(&dialog)) return std::nullopt;
-    path.resize(path.find(L'\0'));
-    return path;
-}
-
 bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
     const std::wstring temporary = temporaryBeside(path);
     bool saved = false;
@@ -115,6 +81,28 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
         }
     }
     return saved;
+}
+
+std::optional<std::string> readWholeFile(const std::wstring& path) {
+    OpenFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.valid() || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    // A file larger than the memory there is cannot be read either.
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD read = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr) || read == 0) return std::nullopt;
+        done += read;
+    }
+    return bytes;
 }
 
 }  // namespace win32
