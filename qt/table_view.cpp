@@ -1,5 +1,6 @@
 #include "qt/table_view.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAbstractButton>
@@ -45,13 +46,23 @@ void TableView::showTable(TableModel::Table table, Fit fit) {
     const bool grid = !table.rowHeader.empty();
     model_->setTable(std::move(table));
     verticalHeader()->setVisible(grid);
+    horizontalHeader()->setStretchLastSection(!grid);
     setSelectionBehavior(grid ? SelectItems : SelectRows);
     showCorner();
     resizeColumnsToContents();
+    if (grid) evenColumns();
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const int at = static_cast<int>(column);
         if (columnWidth(at) < widths[column]) setColumnWidth(at, widths[column]);
     }
+}
+
+// A grid's columns as wide as its widest, so that its cells line up as a
+// chart's squares do.
+void TableView::evenColumns() {
+    int widest = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) widest = std::max(widest, columnWidth(column));
+    for (int column = 0; column < model_->columnCount(); ++column) setColumnWidth(column, widest);
 }
 
 // The row headers are at least as wide as the corner's text.

@@ -52,6 +52,7 @@ protected:
 
 private:
     void showCorner();
+    void evenColumns();
     void paintCorner();
     void reportClick(int column);
     void showMark();
