@@ -1,7 +1,7 @@
 // The Kreuztabelle on the offscreen platform: a grid of 100 × 100 cells
 // computed by Berechnen, shown with its colours and legend (the visible part
-// of the grid and the legend drawn into images); and the memory the program
-// holds before and after 1,000 such recalculations.
+// of the grid and the legend drawn into images), and the showing alone; and
+// the memory the program holds before and after 1,000 such recalculations.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "qt/Unit4.h"
 #include "qt/heat_legend.h"
 #include "qt/table_view.h"
+#include "calc/grid_colours.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ struct Window {
     // Berechnen, and the grid with its headers and the legend painted.
     void press() {
         berechnen->click();
+        paint();
+    }
+    void paint() {
         grid->render(&cells);
         form.legend().render(&legend);
     }
@@ -74,6 +78,19 @@ void BM_HundredByHundredComputedAndShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HundredByHundredComputedAndShown)->Unit(benchmark::kMillisecond);
+
+// The toolkit's share: the same grid and colours shown and painted again.
+void BM_HundredByHundredShown(benchmark::State& state) {
+    Window window;
+    window.press();
+    const calc::Grid grid = window.form.handlers().grid();
+    const form::heat::HeatMap colours = calc::gridColours(grid, form::heat::Mode::colours);
+    for (auto _ : state) {
+        window.form.showGrid(grid, colours);
+        window.paint();
+    }
+}
+BENCHMARK(BM_HundredByHundredShown)->Unit(benchmark::kMillisecond);
 
 // The resident memory after 50 presses (everything warmed up) and after
 // 1,000 more: their difference is what recalculating keeps.

@@ -1,6 +1,8 @@
 #include "qt/table_view.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <QAbstractButton>
@@ -49,19 +51,38 @@ void TableView::showTable(TableModel::Table table, Fit fit) {
     horizontalHeader()->setStretchLastSection(!grid);
     setSelectionBehavior(grid ? SelectItems : SelectRows);
     showCorner();
-    resizeColumnsToContents();
-    if (grid) evenColumns();
+    if (grid) {
+        evenColumns();
+    } else {
+        resizeColumnsToContents();
+    }
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const int at = static_cast<int>(column);
         if (columnWidth(at) < widths[column]) setColumnWidth(at, widths[column]);
     }
 }
 
-// A grid's columns as wide as its widest, so that its cells line up as a
-// chart's squares do.
+// A grid's columns as wide as its widest header or cell, so that its cells
+// line up as a chart's squares do; each different text is measured once (a
+// grid holds few), and the cell of the widest asked for its whole size.
 void TableView::evenColumns() {
+    const TableModel::Table& table = model_->table();
     int widest = 0;
-    for (int column = 0; column < model_->columnCount(); ++column) widest = std::max(widest, columnWidth(column));
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        widest = std::max(widest, horizontalHeader()->sectionSizeHint(column));
+    }
+    std::unordered_set<std::string_view> measured;
+    int widestText = -1;
+    QModelIndex widestCell;
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        for (std::size_t column = 0; column < table.rows[row].size(); ++column) {
+            const std::string& cell = table.rows[row][column];
+            if (!measured.insert(cell).second) continue;
+            const int width = fontMetrics().horizontalAdvance(fromUtf8(cell));
+            if (width > widestText) widestText = width, widestCell = model_->index(int(row), int(column));
+        }
+    }
+    if (widestCell.isValid()) widest = std::max(widest, sizeHintForIndex(widestCell).width() + (showGrid() ? 1 : 0));
     for (int column = 0; column < model_->columnCount(); ++column) setColumnWidth(column, widest);
 }
 

@@ -154,6 +154,9 @@ void GridViewTest::gridShowsWhatTheCoreComputes() {
             const QModelIndex index = model.index(r, c);
             QCOMPARE(index.data().toString(), qt::fromUtf8(expected.cell(std::size_t(r), std::size_t(c)).text));
             QCOMPARE(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            // Even columns, each cell's whole text in view.
+            QCOMPARE(form.grid().columnWidth(c), form.grid().columnWidth(0));
+            QVERIFY(form.grid().sizeHintForIndex(index).width() < form.grid().columnWidth(c));
         }
     }
     QVERIFY(!form.grid().verticalHeader()->isHidden());
