@@ -79,7 +79,10 @@ void TableView::evenColumns() {
             const std::string& cell = table.rows[row][column];
             if (!measured.insert(cell).second) continue;
             const int width = fontMetrics().horizontalAdvance(fromUtf8(cell));
-            if (width > widestText) widestText = width, widestCell = model_->index(int(row), int(column));
+            if (width > widestText) {
+                widestText = width;
+                widestCell = model_->index(int(row), int(column));
+            }
         }
     }
     if (widestCell.isValid()) widest = std::max(widest, sizeHintForIndex(widestCell).width() + (showGrid() ? 1 : 0));

@@ -5,7 +5,8 @@
 // copies the whole table rather than one cell. A click on a column's header
 // is reported, and the header can mark the column the rows are sorted by.
 // A grid's row headers stay in view down the left, as the header row does
-// along the top, its corner named above them.
+// along the top, its corner named above them; its columns are all as wide
+// as its widest.
 #include <optional>
 
 #include <QTableView>
