@@ -338,6 +338,11 @@ void GridViewTest::failingCellTellsWhyAndCellsAreReadWithTheirHeaders() {
         QCOMPARE(columnHeaders.size(), 1);
         QCOMPARE(rowHeaders.front()->text(QAccessible::Name), qt::fromUtf8(grid.rowHeaders[std::size_t(r)]));
         QCOMPARE(columnHeaders.front()->text(QAccessible::Name), qt::fromUtf8(grid.columnHeaders[std::size_t(c)]));
+        // Qt makes these header cells for the asker and keeps none of them:
+        // handed to its cache, they go with it.
+        for (QAccessibleInterface* header : rowHeaders + columnHeaders) {
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        }
     }
 }
 
