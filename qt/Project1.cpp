@@ -1,14 +1,16 @@
 // The program: its command line, the application object, the window it
-// opens (Form1, or the series window or the Kampftabelle when asked for) and
-// the message loop.
+// opens (Form1, or the series window, the Kampftabelle or the Kreuztabelle
+// when asked for) and the message loop.
 #include <QApplication>
 
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
+#include "qt/Unit4.h"
 #include "qt/application.h"
 #include "qt/battle_options.h"
 #include "qt/command_line.h"
+#include "qt/grid_options.h"
 #include "qt/series_options.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +34,11 @@ int main(int argc, char** argv) {
         if (const auto file = qt::battleFile(arguments)) {
             QMetaObject::invokeMethod(&Form3, [&Form3, path = *file] { Form3.openFile(path); }, Qt::QueuedConnection);
         }
+        return QApplication::exec();
+    }
+    if (qt::opensGridWindow(arguments)) {
+        TForm4 Form4;
+        Form4.show();
         return QApplication::exec();
     }
     if (qt::opensSeriesWindow(arguments)) {

@@ -31,7 +31,8 @@ qt::TableModel::Cells asCells(calc::SeriesTableRow row) {
 // The series' table: the header naming the varied field, one line per row,
 // the numbers right-aligned.
 qt::TableModel::Table tableOf(const calc::Series& series) {
-    qt::TableModel::Table table{asCells(calc::seriesHeader(series.varied)), {}, {}};
+    qt::TableModel::Table table;
+    table.header = asCells(calc::seriesHeader(series.varied));
     table.rows.reserve(series.rows.size());
     for (const calc::SeriesRow& row : series.rows) table.rows.push_back(asCells(calc::seriesCells(row)));
     for (std::size_t column = 0; column < calc::seriesTableColumns; ++column) {

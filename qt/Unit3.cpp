@@ -25,7 +25,8 @@ constexpr qt::FileOffer saveOffer{battle::saveTitle, battle::saveFileTypes, batt
 // The table as shown: the header, the rows in that order, the columns'
 // alignment.
 qt::TableModel::Table tableOf(const calc::BattleTable& table, std::span<const std::size_t> order) {
-    qt::TableModel::Table shown{calc::battleHeader(table), {}, {}};
+    qt::TableModel::Table shown;
+    shown.header = calc::battleHeader(table);
     shown.rows.reserve(order.size());
     for (std::size_t index : order) shown.rows.push_back(calc::battleCells(table, table.rows[index]));
     for (std::size_t column = 0; column < shown.header.size(); ++column) {

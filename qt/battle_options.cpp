@@ -18,6 +18,7 @@
 
 #include "qt/command_line.h"
 #include "qt/series_options.h"
+#include "qt/grid_options.h"
 #include "qt/toolkit_options.h"
 #include "calc/battle_table.h"
 #include "calc/matchup.h"
@@ -42,6 +43,7 @@ bool parses(const QStringList& arguments, QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addSeriesOptions(parser);
     addBattleOptions(parser);
+    addGridOptions(parser);
     addToolkitOptions(parser);
     return parser.parse(arguments);
 }

@@ -9,6 +9,7 @@
 
 #include "qt/battle_options.h"
 #include "qt/display_check.h"
+#include "qt/grid_options.h"
 #include "qt/series_options.h"
 #include "qt/toolkit_options.h"
 
@@ -60,6 +61,7 @@ void setUp(QCommandLineParser& parser) {
     }
     addSeriesOptions(parser);
     addBattleOptions(parser);
+    addGridOptions(parser);
     addToolkitOptions(parser);
 }
 
@@ -75,7 +77,7 @@ QString helpText(const QString& program) {
     for (const OwnOption* own : ownOptions) {
         help += QStringLiteral("  %1  %2\n").arg(optionNames(*own), -static_cast<int>(width)).arg(text(own->description));
     }
-    return help + seriesHelpText(program) + battleHelpText(program) + text(helpTail);
+    return help + seriesHelpText(program) + battleHelpText(program) + gridHelpText(program) + text(helpTail);
 }
 
 QString versionText() {
@@ -142,6 +144,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return exitDone;
     }
+    if (const auto status = answerGridOptions(parser, program)) return *status;
     if (const auto status = answerBattleOptions(parser, program)) return *status;
     if (const auto status = answerSeriesOptions(parser, program)) return *status;
     if (!displayFound(parser)) {

@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include "qt/Unit2.h"
+#include "qt/battle_options.h"
 #include "qt/command_line.h"
+#include "qt/grid_options.h"
 #include "qt/toolkit_options.h"
 #include "calc/series.h"
 #include "calc/series_handlers.h"
@@ -56,20 +58,6 @@ QString captionOf(calc::Field field) { return QString::fromStdString(calc::field
 
 void print(std::FILE* stream, const QString& line) { std::fputs(line.toLocal8Bit().constData(), stream); }
 
-// "atk, waffe, …, agi und eva", or with another word before the last.
-QString allowedFields(const char* lastJoint = " und ") {
-    QStringList names;
-    for (calc::Field field : calc::inputFields) names << optionName(field);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + text(lastJoint) + last;
-}
-
-std::optional<calc::Field> namedField(const QString& name) {
-    for (calc::Field field : calc::inputFields) {
-        if (optionName(field) == name.toLower()) return field;
-    }
-    return std::nullopt;
-}
 
 // The first option given that fills a field, as written on the command line
 // ("--atk"); nothing when there is none.
@@ -100,7 +88,7 @@ void applyFieldTexts(const QCommandLineParser& parser, Inputs& inputs) {
 
 // The options' texts over the inputs; the field to vary must be known.
 void applyOptions(const QCommandLineParser& parser, calc::SeriesInputs& inputs) {
-    if (parser.isSet(text(fieldOption))) inputs.varied = *namedField(parser.value(text(fieldOption)));
+    if (parser.isSet(text(fieldOption))) inputs.varied = *commandLineField(parser.value(text(fieldOption)));
     for (const RangeOption& option : rangeOptions) {
         if (parser.isSet(text(option.name))) inputs.*option.text = parser.value(text(option.name)).toStdString();
     }
@@ -118,24 +106,9 @@ calc::SeriesInputs openingInputs(rtl::Separator separator) {
     return inputs;
 }
 
-// The command line's words for a refusal: its options instead of the
-// window's captions.
-QString refusalText(const calc::SeriesRefusal& refusal) {
-    using Kind = calc::SeriesRefusal::Kind;
-    switch (refusal.kind) {
-    case Kind::stepNotPositive: return text("--schritt muss größer als 0 sein.");
-    case Kind::fromAboveTo: return text("--von darf nicht größer als --bis sein.");
-    case Kind::tooManyRows:
-        return text("Es sind höchstens %1 Zeilen möglich. Bitte --schritt vergrößern oder den Abstand zwischen "
-                    "--von und --bis verkleinern.")
-            .arg(refusal.limit);
-    case Kind::tooManyDigits:
-        return text("Die Werte der Zeilen hätten mehr als %1 gültige Stellen. Bitte --von und --schritt mit "
-                    "weniger Stellen angeben.")
-            .arg(refusal.limit);
-    }
-    return {};
-}
+// The series' range as its refusals name it.
+const RangeOptionNames seriesRangeNames = {QStringLiteral("--von"), QStringLiteral("--bis"), QStringLiteral("--schritt"),
+                                           "Zeilen"};
 
 // The texts that must be numbers, in the order they are checked: --von,
 // --bis and --schritt, then each field option given, in tab order. A field's
@@ -163,15 +136,10 @@ std::vector<OptionText> numberTexts(const QCommandLineParser& parser, const calc
     return texts;
 }
 
-// "--von: 'abc' ist kein gültiger Gleitkommawert." for the first text that is
-// not a number (or beyond the double range) by the main window's rule.
+// The first of the texts that is not a number, named by its option.
 std::optional<QString> unreadableOption(const std::vector<OptionText>& texts, rtl::Separator separator) {
     for (const OptionText& option : texts) {
-        try {
-            rtl::readNumber(option.text, separator);
-        } catch (const rtl::Failure& failure) {
-            return QStringLiteral("%1: %2").arg(option.option, QString::fromStdString(form::errorBoxText(failure.text())));
-        }
+        if (auto problem = unreadableOptionText(option.option, option.text, separator)) return problem;
     }
     return std::nullopt;
 }
@@ -190,7 +158,7 @@ int writeCsv(const QCommandLineParser& parser, const QString& program) {
             std::fwrite(csv.data(), 1, csv.size(), stdout);
             return exitDone;
         }
-        problem = refusalText(*series.refusal);
+        problem = rangeRefusalText(*series.refusal, seriesRangeNames);
     }
     print(stderr, QStringLiteral("%1: %2\n").arg(program, *problem));
     return exitBadOption;
@@ -204,8 +172,8 @@ constexpr char fieldsNeedSeriesText[] =
 
 std::optional<QString> misuse(const QCommandLineParser& parser, const QString& program) {
     const bool csv = parser.isSet(text(csvOption));
-    if (parser.isSet(text(fieldOption)) && !namedField(parser.value(text(fieldOption)))) {
-        return text(unknownFieldText).arg(program, parser.value(text(fieldOption)), allowedFields());
+    if (parser.isSet(text(fieldOption)) && !commandLineField(parser.value(text(fieldOption)))) {
+        return text(unknownFieldText).arg(program, parser.value(text(fieldOption)), commandLineFields());
     }
     if (csv && !(parser.isSet(text(fieldOption)) && rangeGiven(parser))) return text(csvNeedsRangeText).arg(program);
     if (const std::optional<QString> field = firstFieldOption(parser); !csv && !parser.isSet(text(windowOption)) && field) {
@@ -289,8 +257,48 @@ QString seriesHelpText(const QString& program) {
     for (const auto* lines : {&series, &fields}) {
         for (const HelpLine& line : *lines) width = std::max(width, line.option.size());
     }
-    return text(helpHead).arg(program, allowedFields(" oder ")) + helpColumn(series, width) + text(fieldHelpHeading) +
+    return text(helpHead).arg(program, commandLineFields(" oder ")) + helpColumn(series, width) + text(fieldHelpHeading) +
            helpColumn(fields, width);
+}
+
+std::optional<calc::Field> commandLineField(const QString& name) {
+    for (calc::Field field : calc::inputFields) {
+        if (optionName(field) == name.toLower()) return field;
+    }
+    return std::nullopt;
+}
+
+QString commandLineFields(const char* lastJoint) {
+    QStringList names;
+    for (calc::Field field : calc::inputFields) names << optionName(field);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + text(lastJoint) + last;
+}
+
+QString rangeRefusalText(const calc::SeriesRefusal& refusal, const RangeOptionNames& names) {
+    using Kind = calc::SeriesRefusal::Kind;
+    const QString values = text(names.values);
+    switch (refusal.kind) {
+    case Kind::stepNotPositive: return text("%1 muss größer als 0 sein.").arg(names.step);
+    case Kind::fromAboveTo: return text("%1 darf nicht größer als %2 sein.").arg(names.from, names.to);
+    case Kind::tooManyRows:
+        return text("Es sind höchstens %1 %2 möglich. Bitte %3 vergrößern oder den Abstand zwischen %4 und %5 "
+                    "verkleinern.")
+            .arg(QString::number(refusal.limit), values, names.step, names.from, names.to);
+    case Kind::tooManyDigits:
+        return text("Die Werte der %1 hätten mehr als %2 gültige Stellen. Bitte %3 und %4 mit weniger Stellen angeben.")
+            .arg(values, QString::number(refusal.limit), names.from, names.step);
+    }
+    return {};
+}
+
+std::optional<QString> unreadableOptionText(const QString& option, const std::string& typed, rtl::Separator separator) {
+    try {
+        rtl::readNumber(typed, separator);
+    } catch (const rtl::Failure& failure) {
+        return QStringLiteral("%1: %2").arg(option, QString::fromStdString(form::errorBoxText(failure.text())));
+    }
+    return std::nullopt;
 }
 
 rtl::Separator commandLineSeparator() {
@@ -329,6 +337,8 @@ namespace {
 bool parses(const QStringList& arguments, QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addSeriesOptions(parser);
+    addBattleOptions(parser);
+    addGridOptions(parser);
     addToolkitOptions(parser);
     return parser.parse(arguments);
 }

@@ -4,6 +4,7 @@
 // the options after them fill the fields (--feld, --von, --bis, --schritt,
 // one option per input field, --elementresistenz).
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@ class QCommandLineParser;
 class TForm2;
 
 namespace calc {
+enum class Field;
 struct Matchup;
+struct SeriesRefusal;
 }
 
 namespace qt {
@@ -40,6 +43,26 @@ bool opensSeriesWindow(const QStringList& arguments);
 // The decimal separator the command line reads and writes numbers with: the
 // regional settings' (LC_ALL, LC_NUMERIC, LANG).
 rtl::Separator commandLineSeparator();
+
+// The field a FELD value names, in any case ("ATK", "atk"); nothing for none.
+std::optional<calc::Field> commandLineField(const QString& name);
+
+// "atk, waffe, …, agi und eva", with `lastJoint` before the last name.
+QString commandLineFields(const char* lastJoint = " und ");
+
+// A range's options as its refusals name them, and what its values make
+// ("Zeilen").
+struct RangeOptionNames {
+    QString from, to, step;
+    const char* values;
+};
+
+// A stepped range's refusal in the command line's words.
+QString rangeRefusalText(const calc::SeriesRefusal& refusal, const RangeOptionNames& names);
+
+// "--von: 'abc' ist kein gültiger Gleitkommawert." when the option's text is
+// not a number (or beyond the double range) by the main window's rule.
+std::optional<QString> unreadableOptionText(const QString& option, const std::string& text, rtl::Separator separator);
 
 // The field options' texts and --elementresistenz over the matchup's.
 void applyFieldOptions(const QCommandLineParser& parser, calc::Matchup& matchup);

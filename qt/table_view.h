@@ -4,6 +4,9 @@
 // (qt/window_base.h): in the series window Ctrl+C presses Kopieren, which
 // copies the whole table rather than one cell. A click on a column's header
 // is reported, and the header can mark the column the rows are sorted by.
+// A grid's row headers stay in view down the left, as the header row does
+// along the top, its corner named above them; its columns are all as wide
+// as its widest.
 #include <optional>
 
 #include <QTableView>
@@ -37,13 +40,21 @@ public:
     void markSorted(std::optional<SortMark> mark);
 
     const TableModel& content() const { return *model_; }
+    // The cell in the top left corner, between the two headers.
+    QWidget& corner() const;
     std::optional<SortMark> sortMark() const { return mark_; }
 
 signals:
     // A click on the header of that column.
     void headerClicked(int column);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showCorner();
+    void evenColumns();
+    void paintCorner();
     void reportClick(int column);
     void showMark();
 

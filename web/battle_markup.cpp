@@ -17,6 +17,7 @@ PageContent battlePageContent() {
             return headerRowMarkup(calc::battleHeader(none),
                                    [&none](std::size_t column) { return calc::battleRightAligned(none, column); }, true);
         },
+        {},
     };
 }
 

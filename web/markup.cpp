@@ -248,6 +248,7 @@ std::string windowMarkup(const Window& window, bool loading, const PageContent& 
                       attribute("aria-labelledby", name + "-title") + (loading ? " aria-busy=\"true\"" : "") +
                       attribute("style", clientStyle(p)) + ">\n";
     for (const Control* control : documentOrder(window)) out += controlMarkup(w, *control) + "\n";
+    if (!content.painted.empty()) out += content.painted + "\n";
     return out + "</div>\n</main>";
 }
 

@@ -25,6 +25,9 @@ std::string attribute(std::string_view name, std::string_view value);
 struct PageContent {
     std::function<form::Rect(const form::Control&)> place;
     std::function<std::string(const form::Control&)> content;
+    // What the window paints itself without a control of its own (a
+    // legend), at the end of the client area.
+    std::string painted;
 };
 
 // The window: a frame with the title bar and the client area at its designed

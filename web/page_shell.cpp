@@ -3,10 +3,10 @@
 // the site's shared parts inside, so that the page is drawn and ready for
 // input from its first response: the head (HEAD: meta, manifest, icons), the
 // style sheet (STYLE) with the font faces, and the start script (START):
-//   page_shell TEMPLATE HEAD STYLE START PAGE page [OWN_STYLE]
-//       the page named PAGE in `sitePages`, its own style (if it has one)
+//   page_shell TEMPLATE HEAD STYLE START PAGE page [OWN_STYLE...]
+//       the page named PAGE in `sitePages`, its own styles (if it has any)
 //       after the shared one, its program's script left for the linker;
-//   page_shell TEMPLATE HEAD STYLE START PAGE bare [OWN_STYLE]
+//   page_shell TEMPLATE HEAD STYLE START PAGE bare [OWN_STYLE...]
 //       the same document without a script, the page's start-up's reference.
 // Each page has a module of its own, with only its window's code.
 #include <array>
@@ -17,9 +17,11 @@
 #include <string_view>
 
 #include "form/battle_window.h"
+#include "form/grid_window.h"
 #include "form/layout.h"
 #include "form/series_window.h"
 #include "web/battle_markup.h"
+#include "web/grid_markup.h"
 #include "web/markup.h"
 #include "web/series_markup.h"
 
@@ -38,10 +40,11 @@ struct SitePage {
 };
 
 // The main page first; each page links to every other, the main page first.
-const std::array<SitePage, 3> sitePages = {{
+const std::array<SitePage, 4> sitePages = {{
     {"main", "Project1.html", "Schadensberechnung", form::mainWindow, nullptr},
     {"series", "Verlauf.html", "Verlauf", form::seriesWindow, web::seriesPageContent},
     {"battle", "Kampftabelle.html", "Kampftabelle", form::battleWindow, web::battlePageContent},
+    {"grid", "Kreuztabelle.html", "Kreuztabelle", form::gridWindow, web::gridPageContent},
 }};
 
 // The page's WebAssembly module is requested with the page, not once the
@@ -119,15 +122,15 @@ const SitePage* sitePage(std::string_view name) {
 int main(int argc, char** argv) {
     const SitePage* site = argc > 5 ? sitePage(argv[5]) : nullptr;
     const std::string_view mode = argc > 6 ? argv[6] : "";
-    if (!site || (mode != "page" && mode != "bare") || argc > 8) {
-        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START PAGE page|bare [OWN_STYLE]\n");
+    if (!site || (mode != "page" && mode != "bare")) {
+        std::fprintf(stderr, "usage: page_shell TEMPLATE HEAD STYLE START PAGE page|bare [OWN_STYLE...]\n");
         return 2;
     }
     const std::string page = contents(argv[1]);
     Parts parts{contents(argv[2]), contents(argv[3]), contents(argv[4]), "", ""};
     if (page.empty() || parts.head.empty() || parts.style.empty() || parts.start.empty()) return 1;
-    if (argc == 8) {
-        const std::string ownStyle = contents(argv[7]);
+    for (int i = 7; i < argc; ++i) {
+        const std::string ownStyle = contents(argv[i]);
         if (ownStyle.empty()) return 1;
         parts.style += ownStyle;
     }

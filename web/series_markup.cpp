@@ -34,6 +34,7 @@ PageContent seriesPageContent() {
             if (c.kind != form::Kind::Table) return std::string();
             return headerRowMarkup(calc::seriesHeader(calc::variedField(series::startingChoice)), calc::rightAligned);
         },
+        {},
     };
 }
 

@@ -1,7 +1,8 @@
 // The pages' speed in headless Chromium, run by hand:
 //   node bench/web/page_bench.mjs BUILD_DIR [ROUNDS]
 // - start-up of each page of the site (the main page, Project1.html, and the
-//   series page, Verlauf.html, and the Kampftabelle's, Kampftabelle.html): from navigation to the window ready for
+//   series page, Verlauf.html, the Kampftabelle's, Kampftabelle.html, and the
+//   Kreuztabelle's, Kreuztabelle.html): from navigation to the window ready for
 //   input (all its controls there, the main window's headings with their
 //   texts, the focus in the first tab stop; the module goes on loading
 //   behind it), each load in a fresh browser context (no cache, no service
@@ -20,7 +21,7 @@
 // - a press: from the page getting the key event to the last field the press
 //   writes, for Alt+S and Alt+A; target: at most 1 ms at the median (also
 //   given from the event's time stamp, which adds the browser's delivery);
-// - the site's size (three pages, a module for each): at most 1,400 kB.
+// - the site's size (four pages, a module for each): at most 1,900 kB.
 import { cp, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -31,11 +32,13 @@ process.env.WEB_SITE = resolve(buildDir, 'web/site');
 process.env.WINDOW_DESCRIPTION = resolve(buildDir, 'tests/web/window_description.json');
 process.env.SERIES_EXPORT = resolve(buildDir, 'tests/web/series_export.js');
 process.env.BATTLE_EXPORT = resolve(buildDir, 'tests/web/battle_export.js');
+process.env.GRID_EXPORT = resolve(buildDir, 'tests/web/grid_export.js');
 const { launchBrowser } = await import('../../tests/web/lib/browser.mjs');
 const { folderBytes, serveFolder } = await import('../../tests/web/lib/site_server.mjs');
 const { pressAlt, typeInto } = await import('../../tests/web/lib/keys.mjs');
 const { seriesDescription } = await import('../../tests/web/lib/series.mjs');
 const { battleDescription } = await import('../../tests/web/lib/battle.mjs');
+const { gridDescription } = await import('../../tests/web/lib/grid.mjs');
 const description = JSON.parse(await readFile(process.env.WINDOW_DESCRIPTION, 'utf8'));
 
 // Each page: its file, its window's description and a text that shows once
@@ -44,6 +47,7 @@ const pages = [
   { file: 'Project1.html', window: description, shown: 'Label7' },
   { file: 'Verlauf.html', window: seriesDescription, shown: null },
   { file: 'Kampftabelle.html', window: battleDescription, shown: null },
+  { file: 'Kreuztabelle.html', window: gridDescription, shown: null },
 ];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -169,7 +173,7 @@ try {
                 ` ${median(delivered).toFixed(2)} ms after the key's time stamp`);
   }
   const bytes = await folderBytes(process.env.WEB_SITE);
-  console.log(`site: ${bytes} bytes (${(bytes / 1000).toFixed(1)} kB; target at most 1,400 kB)`);
+  console.log(`site: ${bytes} bytes (${(bytes / 1000).toFixed(1)} kB; target at most 1,900 kB)`);
 } finally {
   await browser.close();
   await site.stop();

@@ -75,6 +75,7 @@ DISPLAY=:$dead QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
 |-platform offscreen -style Fusion datei.txt|0|window|battle window: Kampftabelle, EATK 0, rows 0, first 
 QT_QPA_PLATFORM=offscreen||0|window|$window
 QT_QPA_PLATFORM=xcb;offscreen||0|window|$window
+|-platform offscreen --kreuztabelle|0|window|grid window: Kreuztabelle, EATK 0, rows ATK, columns DEF, cells 0 x 0
 |-platform offscreen --verlauf|0|window|series window: Werteverlauf, EATK 0, varied ATK, rows 0
 |--verlauf -platform offscreen --feld def --von 0 --bis 20 --schritt 10 --atk 120|0|window|series window: Werteverlauf, EATK 120, varied DEF, rows 3
 CASES

@@ -48,18 +48,19 @@ for name in "$exec_name" "$binary_name"; do
     || fail "'$name' is not an installed executable in bin/"
 done
 
-# The actions open the series window and the Kampftabelle with the same
-# command; the entry takes a file (a CSV or tab-separated table, which opens
-# in the Kampftabelle) and is offered for those types without becoming their
-# default.
-[ "$(entry Actions)" = "Werteverlauf;Kampftabelle;" ] \
-  || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;Kampftabelle;'"
+# The actions open the series window, the Kampftabelle and the Kreuztabelle
+# with the same command; the entry takes a file (a CSV or tab-separated
+# table, which opens in the Kampftabelle) and is offered for those types
+# without becoming their default.
+[ "$(entry Actions)" = "Werteverlauf;Kampftabelle;Kreuztabelle;" ] \
+  || fail "the desktop entry's actions are '$(entry Actions)', expected 'Werteverlauf;Kampftabelle;Kreuztabelle;'"
 while read -r action option; do
   action_exec=$(sed -n "/^\[Desktop Action $action\]/,/^\[/s/^Exec=//p" "$desktop")
   [ "$action_exec" = "$exec_name $option" ] || fail "the action $action runs '$action_exec', expected '$exec_name $option'"
 done <<'ACTIONS'
 Werteverlauf --verlauf
 Kampftabelle --tabelle
+Kreuztabelle --kreuztabelle
 ACTIONS
 [ "$(entry Exec)" = "$exec_name %f" ] || fail "the entry runs '$(entry Exec)', expected '$exec_name %f'"
 [ "$(entry MimeType)" = "text/csv;text/tab-separated-values;" ] \

@@ -83,6 +83,10 @@ echo "the entry's action Werteverlauf, '$action', opens the series window"
 action=$(sed -n '/^\[Desktop Action Kampftabelle\]/,/^\[/s/^Exec=//p' "$desktop")
 check "the action Kampftabelle" "$action" "battle window: Kampftabelle, EATK 0, rows 0, first "
 echo "the entry's action Kampftabelle, '$action', opens the Kampftabelle"
+# The third action opens the Kreuztabelle, its grid empty until Berechnen.
+action=$(sed -n '/^\[Desktop Action Kreuztabelle\]/,/^\[/s/^Exec=//p' "$desktop")
+check "the action Kreuztabelle" "$action" "grid window: Kreuztabelle, EATK 0, rows ATK, columns DEF, cells 0 x 0"
+echo "the entry's action Kreuztabelle, '$action', opens the Kreuztabelle"
 printf 'Gegner;HP\r\nSchleimling;30\r\nWildschwein;85\r\n' >"$out/Gegner.csv"
 with_file=$(sed -n "/^\[Desktop Action /q;s/^Exec=//p" "$desktop")
 with_file=${with_file/\%f/$out/Gegner.csv}

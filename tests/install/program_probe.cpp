@@ -2,7 +2,8 @@
 // it from inside as it runs: once the window is up, it opens the notice and
 // the error box through the window's own fields and button, and prints what
 // titles each box and what the window tells the desktop about itself (of the
-// series window and the Kampftabelle, what they show after their start); then
+// series window, the Kampftabelle and the Kreuztabelle, what they show after
+// their start); then
 // it ends the program.
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +107,28 @@ void reportBattleWindow(QWidget& battle) {
                 qPrintable(atk->text()), rows.rowCount(), qPrintable(rows.index(0, 0).data().toString()));
 }
 
+// The Kreuztabelle as it opens: a field, the two axes' fields and the grid's size.
+void reportGridWindow(QWidget& grid) {
+    auto* atk = grid.findChild<QLineEdit*>(QStringLiteral("EATK"));
+    auto* rows = grid.findChild<QComboBox*>(QStringLiteral("DDZeilen"));
+    auto* columns = grid.findChild<QComboBox*>(QStringLiteral("DDSpalten"));
+    auto* cells = grid.findChild<QAbstractItemView*>(QStringLiteral("SGKreuz"));
+    if (!atk || !rows || !columns || !cells) {
+        std::printf("grid window without its controls\n");
+        return;
+    }
+    std::printf("grid window: %s, EATK %s, rows %s, columns %s, cells %d x %d\n", qPrintable(grid.windowTitle()),
+                qPrintable(atk->text()), qPrintable(rows->currentText()), qPrintable(columns->currentText()),
+                cells->model()->rowCount(), cells->model()->columnCount());
+}
+
 void look() {
+    if (QWidget* grid = topLevel("Form4")) {
+        reportGridWindow(*grid);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+        return;
+    }
     if (QWidget* battle = topLevel("Form3")) {
         QTimer::singleShot(100, battle, [battle] {  // after the file given has opened
             reportBattleWindow(*battle);

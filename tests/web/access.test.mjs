@@ -53,7 +53,7 @@ describe('the tab order', () => {
     await page.close();
     assert.deepEqual(found.positive, []);
     // The window's stops, then the links to the other pages below it.
-    assert.deepEqual(found.order, [...description.tabStops, 'Verlauf', 'Kampftabelle']);
+    assert.deepEqual(found.order, [...description.tabStops, 'Verlauf', 'Kampftabelle', 'Kreuztabelle']);
   });
 });
 

@@ -24,9 +24,11 @@ const cases = [
   { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'missing' },
   { page: 'Verlauf.html', failing: 'Verlauf.wasm', how: 'broken' },
   { page: 'Kampftabelle.html', failing: 'Kampftabelle.wasm', how: 'missing' },
+  { page: 'Kreuztabelle.html', failing: 'Kreuztabelle.wasm', how: 'missing' },
   { page: 'Project1.html', failing: null },
   { page: 'Verlauf.html', failing: null },
   { page: 'Kampftabelle.html', failing: null },
+  { page: 'Kreuztabelle.html', failing: null },
 ];
 
 let site;

@@ -87,7 +87,7 @@ describe('the series page\'s document', () => {
     assert.deepEqual(found.keyboards, fields);
     assert.deepEqual(found.positive, []);
     // The window's stops, then the links to the other pages below it.
-    assert.deepEqual(found.order, [...seriesDescription.tabStops, 'Schadensberechnung', 'Kampftabelle']);
+    assert.deepEqual(found.order, [...seriesDescription.tabStops, 'Schadensberechnung', 'Kampftabelle', 'Kreuztabelle']);
   });
 });
 

@@ -4,11 +4,12 @@
 // series window's table, chart geometry and SVG drawing (about 130 kB of
 // module) and the Kampftabelle's reading and rows (about 150 kB) stay out of
 // its start; the series page loads no more than when it ran the main page's
-// module (about 545 kB), the Kampftabelle's page at most as much. Every module
-// carries the shared run-time, the boxes and the calculations (about 230 kB),
-// and each page its own copy of the run-time's script (about 60 kB), so the
-// whole site, which the service worker caches on the first visit after the
-// page has loaded, is at most 1,400 kB.
+// module (about 545 kB), the Kampftabelle's page and the Kreuztabelle's (its
+// grid and colours) at most as much. Every module carries the shared
+// run-time, the boxes and the calculations (about 230 kB), and each page its
+// own copy of the run-time's script (about 60 kB), so the whole site, which
+// the service worker caches on the first visit after the page has loaded, is
+// at most 1,900 kB.
 import assert from 'node:assert/strict';
 import { stat } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -19,7 +20,7 @@ import { siteFolder } from './lib/description.mjs';
 import { folderBytes } from './lib/site_server.mjs';
 import { servedInBrowser } from './lib/site_session.mjs';
 
-const siteLimit = 1400 * 1000;
+const siteLimit = 1900 * 1000;
 
 // Each page with its own code (its document, which holds its script, and its
 // module) and the most it may load.
@@ -27,6 +28,7 @@ const pages = [
   { file: 'Project1.html', code: ['/Project1.html', '/Project1.wasm'], limit: 400 * 1000 },
   { file: 'Verlauf.html', code: ['/Verlauf.html', '/Verlauf.wasm'], limit: 550 * 1000 },
   { file: 'Kampftabelle.html', code: ['/Kampftabelle.html', '/Kampftabelle.wasm'], limit: 550 * 1000 },
+  { file: 'Kreuztabelle.html', code: ['/Kreuztabelle.html', '/Kreuztabelle.wasm'], limit: 550 * 1000 },
 ];
 
 let site;
