@@ -92,7 +92,7 @@ void GridBox::show(const calc::Grid& grid, const form::heat::HeatMap& colours) {
     hints_.resize(grid.cells.size());
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         texts.add(grid.cells[i].text);
-        hints_[i] = widen(grid.cells[i].hint);
+        hints_[i] = grid.cells[i].hint;
     }
     texts_ = std::move(texts);
     colours_ = colours.cells;
@@ -139,11 +139,16 @@ SIZE GridBox::view() const {
     return {std::max<LONG>(0, client.right - rowHeaderWidth_), std::max<LONG>(0, client.bottom - lineHeight_)};
 }
 
+// Only a bar whose range or page changed is set: setting one costs Wine a
+// good 7 ms, whole recalculations of the same grid size none.
 void GridBox::updateScrollBars() {
     const SIZE shown = view();
     const int extents[] = {columnLefts_.back(), static_cast<int>(rows()) * lineHeight_};
     const int pages[] = {shown.cx, shown.cy};
     for (const int bar : {SB_HORZ, SB_VERT}) {
+        const std::pair<int, int> wanted{extents[bar], pages[bar]};
+        if (scrollBars_[bar] == wanted) continue;
+        scrollBars_[bar] = wanted;
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE;
@@ -233,7 +238,7 @@ void GridBox::announce() {
     const Cell at = *focused_;
     const std::wstring name = rowCaption_ + L' ' + rowHeaders_[at.row] + L", " + columnCaption_ + L' ' +
                               columnHeaders_[at.column] + L": " + std::wstring(cell(at.row, at.column));
-    const std::wstring& hint = hints_[at.row * columns() + at.column];
+    const std::wstring hint = widen(hints_[at.row * columns() + at.column]);
     const auto id = static_cast<DWORD>(OBJID_CLIENT);
     services_->SetHwndPropStr(box_, id, CHILDID_SELF, PROPID_ACC_NAME, name.c_str());
     services_->SetHwndPropStr(box_, id, CHILDID_SELF, PROPID_ACC_DESCRIPTION, hint.c_str());
@@ -246,8 +251,7 @@ void GridBox::onMouseMove(POINT point) {
     const std::optional<Cell> at = cellAt(point);
     if (at == hovered_) return;
     hovered_ = at;
-    static const std::wstring none;
-    const std::wstring& hint = at ? hints_[at->row * columns() + at->column] : none;
+    const std::wstring hint = at ? widen(hints_[at->row * columns() + at->column]) : std::wstring();
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = box_;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/grid.h"
@@ -89,12 +90,13 @@ private:
     std::wstring corner_, rowCaption_, columnCaption_;
     std::vector<std::wstring> rowHeaders_, columnHeaders_;
     CellTexts texts_;
-    std::vector<std::wstring> hints_;
+    std::vector<std::string> hints_;  // UTF-8, turned into the system's text only when one is shown
     std::vector<form::heat::CellColours> colours_;
 
     int lineHeight_ = 20, padding_ = 4, rowHeaderWidth_ = 0;
     std::vector<int> columnLefts_{0};  // each column's left edge in the cells' area, and the end
     int scrollX_ = 0, scrollY_ = 0;
+    std::pair<int, int> scrollBars_[2] = {{-1, -1}, {-1, -1}};  // each bar's extent and page as last set
     std::optional<Cell> focused_, hovered_;
 };
 
