@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -163,30 +164,54 @@ class Channel {
 public:
     void push(Item item) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return items_.size() < capacity; });
+        notFull_.wait(lock, [&] { return items_.size() < capacity; });
         items_.push_back(std::move(item));
-        changed_.notify_all();
+        lock.unlock();
+        notEmpty_.notify_one();
     }
     void close() {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        notEmpty_.notify_all();
     }
     // The next batch; nothing once the channel is closed and empty.
     std::optional<Item> pop() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !items_.empty() || closed_; });
+        notEmpty_.wait(lock, [&] { return !items_.empty() || closed_; });
         if (items_.empty()) return std::nullopt;
         Item item = std::move(items_.front());
         items_.pop_front();
-        changed_.notify_all();
+        lock.unlock();
+        notFull_.notify_one();
+        return item;
+    }
+    // Adds a batch if there is room; else drops it.
+    void tryPush(Item item) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (items_.size() >= capacity) return;
+            items_.push_back(std::move(item));
+        }
+        notEmpty_.notify_one();
+    }
+    // A batch if one is waiting, without waiting for one.
+    std::optional<Item> tryPop() {
+        std::unique_lock lock(mutex_);
+        if (items_.empty()) return std::nullopt;
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        lock.unlock();
+        notFull_.notify_one();
         return item;
     }
 
 private:
-    static constexpr std::size_t capacity = 2;
+    static constexpr std::size_t capacity = 4;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable notEmpty_;
+    std::condition_variable notFull_;
     std::deque<Item> items_;
     bool closed_ = false;
 };
@@ -194,41 +219,46 @@ private:
 // Rows travel between the threads in batches of this many.
 constexpr std::size_t batchRows = 512;
 
+using Batch = std::vector<calc::BattleRow>;
+
 // Reads the rows on one thread, computes them on a second and writes them as
 // CSV on this one: the reading and the writing overlap the calculations,
 // which run on one thread as in a window, and at most a few batches are held
-// at a time.
+// at a time. Written batches go back to the reader, so that their rows'
+// strings are filled again rather than allocated anew.
 void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
                      const calc::Matchup& defaults) {
-    Channel<std::vector<calc::TableRecord>> read;
-    Channel<std::vector<calc::BattleRow>> computed;
+    Channel<Batch> read;
+    Channel<Batch> computed;
+    Channel<Batch> written;
     std::thread reader([&] {
-        std::vector<calc::TableRecord> batch;
         calc::TableRecord record;
-        while (stream.next(record)) {
-            batch.push_back(std::move(record));
-            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
+        for (bool more = true; more;) {
+            Batch batch = written.tryPop().value_or(Batch{});
+            batch.resize(batchRows);
+            std::size_t filled = 0;
+            while (filled < batchRows && (more = stream.next(record))) {
+                std::swap(batch[filled++].cells, record.cells);
+            }
+            batch.resize(filled);
+            if (filled > 0) read.push(std::move(batch));
         }
-        if (!batch.empty()) read.push(std::move(batch));
         read.close();
     });
     std::thread calculator([&] {
-        calc::MatchupRunner runner(table.separator);
-        while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
-            std::vector<calc::BattleRow> rows;
-            rows.reserve(records->size());
-            for (calc::TableRecord& record : *records) {
-                rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-            }
-            computed.push(std::move(rows));
+        calc::BattleRowComputer computer(columns, defaults, table.separator);
+        while (std::optional<Batch> batch = read.pop()) {
+            for (calc::BattleRow& row : *batch) computer.compute(row);
+            computed.push(std::move(*batch));
         }
         computed.close();
     });
     std::string out;
     out.reserve(2 * outputPiece);
-    while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
+    while (std::optional<Batch> rows = computed.pop()) {
         for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
         if (out.size() >= outputPiece) flush(out);
+        written.tryPush(std::move(*rows));
     }
     flush(out);
     reader.join();
