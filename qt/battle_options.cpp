@@ -255,7 +255,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t capacity = 4;
+    static constexpr std::size_t capacity = 2;
     std::mutex mutex_;
     std::condition_variable notEmpty_;
     std::condition_variable notFull_;
@@ -264,7 +264,7 @@ private:
 };
 
 // Rows travel between the threads in batches of this many.
-constexpr std::size_t batchRows = 512;
+constexpr std::size_t batchRows = 1024;
 
 using Batch = std::vector<calc::BattleRow>;
 
