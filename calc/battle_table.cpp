@@ -19,9 +19,8 @@ constexpr std::string_view blanks[] = {" ", "\t", "\xC2\xA0"};
 
 bool mayBeBlank(char c) { return c == ' ' || c == '\t' || c == '\xC2' || c == '\xA0'; }
 
-std::string_view trimmed(std::string_view cell) {
-    // Most cells have nothing around them: one look at each end.
-    if (cell.empty() || (!mayBeBlank(cell.front()) && !mayBeBlank(cell.back()))) return cell;
+// The cell without the blanks around it.
+std::string_view trimmedAround(std::string_view cell) {
     for (bool cut = true; cut;) {
         cut = false;
         for (std::string_view blank : blanks) {
@@ -30,6 +29,12 @@ std::string_view trimmed(std::string_view cell) {
         }
     }
     return cell;
+}
+
+inline std::string_view trimmed(std::string_view cell) {
+    // Most cells have nothing around them: one look at each end.
+    if (cell.empty() || (!mayBeBlank(cell.front()) && !mayBeBlank(cell.back()))) return cell;
+    return trimmedAround(cell);
 }
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
