@@ -19,9 +19,8 @@ constexpr std::string_view blanks[] = {" ", "\t", "\xC2\xA0"};
 
 bool mayBeBlank(char c) { return c == ' ' || c == '\t' || c == '\xC2' || c == '\xA0'; }
 
-std::string_view trimmed(std::string_view cell) {
-    // Most cells have nothing around them: one look at each end.
-    if (cell.empty() || (!mayBeBlank(cell.front()) && !mayBeBlank(cell.back()))) return cell;
+// The cell without the blanks around it.
+std::string_view trimmedAround(std::string_view cell) {
     for (bool cut = true; cut;) {
         cut = false;
         for (std::string_view blank : blanks) {
@@ -32,12 +31,24 @@ std::string_view trimmed(std::string_view cell) {
     return cell;
 }
 
+inline std::string_view trimmed(std::string_view cell) {
+    // Most cells have nothing around them: one look at each end.
+    if (cell.empty() || (!mayBeBlank(cell.front()) && !mayBeBlank(cell.back()))) return cell;
+    return trimmedAround(cell);
+}
+
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string asciiFolded(std::string_view text) {
     std::string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(), asciiLower);
     return folded;
+}
+
+// Whether two texts are equal with ASCII letters in either case.
+bool equalFolded(std::string_view text, std::string_view lower) {
+    return text.size() == lower.size() &&
+           std::equal(text.begin(), text.end(), lower.begin(), [](char c, char l) { return asciiLower(c) == l; });
 }
 
 // The check box's caption in the main window, which also names its column.
@@ -74,13 +85,17 @@ std::string checkBoxHint(std::string_view cell) {
            "“ ist weder ja noch nein; die Zeile wurde nicht berechnet.";
 }
 
-// The row's matchup: the defaults with its field cells typed over them and
-// its check-box cell's tick; or why the row is not computed.
-std::optional<std::string> typeRow(const Columns& columns, const std::vector<std::string>& cells, Matchup& matchup) {
+// The row's matchup: the defaults' texts where the row has no field cell or
+// an empty one, its cells typed over them, its check-box cell's tick; or why
+// the row is not computed. Fields without a column keep what matchup holds.
+std::optional<std::string> typeRow(const Columns& columns, const std::vector<std::string>& cells,
+                                   const Matchup& defaults, Matchup& matchup) {
+    matchup.elementResistanceTicked = defaults.elementResistanceTicked;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const ColumnRole& role = columns.roles[c];
         if (role.kind == ColumnRole::Kind::field) {
-            if (!trimmed(cells[c]).empty()) matchup.text(role.field) = cells[c];
+            const std::string& cell = trimmed(cells[c]).empty() ? defaults.text(role.field) : cells[c];
+            matchup.text(role.field).assign(cell);
         } else if (role.kind == ColumnRole::Kind::checkBox) {
             const std::optional<bool> ticked = checkBoxWord(cells[c]);
             if (!ticked) return checkBoxHint(cells[c]);
@@ -88,6 +103,30 @@ std::optional<std::string> typeRow(const Columns& columns, const std::vector<std
         }
     }
     return std::nullopt;
+}
+
+// Computes row from its cells with matchup and result as working room
+// (matchup holds the defaults' texts for the fields without a column); the
+// results' strings are swapped in, so that their room is kept on both sides.
+void computeInPlace(const Columns& columns, const Matchup& defaults, MatchupRunner& runner, Matchup& matchup,
+                    MatchupResult& result, BattleRow& row) {
+    row.hint.clear();
+    if (row.cells.size() != columns.roles.size()) {
+        row.hint = lengthHint(row.cells.size(), columns.roles.size());
+        for (std::string& text : row.texts) text.clear();
+        row.values.fill(std::nullopt);
+        return;
+    }
+    if (auto hint = typeRow(columns, row.cells, defaults, matchup)) {
+        row.hint = std::move(*hint);
+        for (std::string& text : row.texts) text.clear();
+        row.values.fill(std::nullopt);
+        return;
+    }
+    runner.run(matchup, result);
+    std::swap(row.texts, result.texts);
+    row.values = result.values;
+    std::swap(row.hint, result.hint);
 }
 
 // ---- Sorting ----
@@ -228,9 +267,9 @@ std::optional<bool> checkBoxWord(std::string_view cell) {
         {"ja", true},    {"nein", false},  {"x", true},    {"", false},      {"1", true},
         {"0", false},    {"wahr", true},   {"falsch", false}, {"true", true}, {"false", false},
     };
-    const std::string folded = asciiFolded(trimmed(cell));
+    const std::string_view word = trimmed(cell);
     for (const Word& w : words) {
-        if (folded == w.word) return w.ticked;
+        if (equalFolded(word, w.word)) return w.ticked;
     }
     return std::nullopt;
 }
@@ -238,24 +277,18 @@ std::optional<bool> checkBoxWord(std::string_view cell) {
 BattleRow computeBattleRow(const Columns& columns, std::vector<std::string> cells, const Matchup& defaults,
                            MatchupRunner& runner) {
     BattleRow row;
-    if (cells.size() != columns.roles.size()) {
-        row.hint = lengthHint(cells.size(), columns.roles.size());
-        row.cells = std::move(cells);
-        return row;
-    }
-    Matchup matchup = defaults;
-    if (auto hint = typeRow(columns, cells, matchup)) {
-        row.hint = std::move(*hint);
-        row.cells = std::move(cells);
-        return row;
-    }
-    MatchupResult result;
-    runner.run(matchup, result);
     row.cells = std::move(cells);
-    row.texts = std::move(result.texts);
-    row.values = result.values;
-    row.hint = std::move(result.hint);
+    Matchup matchup = defaults;
+    MatchupResult result;
+    computeInPlace(columns, defaults, runner, matchup, result, row);
     return row;
+}
+
+BattleRowComputer::BattleRowComputer(const Columns& columns, const Matchup& defaults, rtl::Separator separator)
+    : columns_(columns), defaults_(defaults), runner_(separator), matchup_(defaults) {}
+
+void BattleRowComputer::compute(BattleRow& row) {
+    computeInPlace(columns_, defaults_, runner_, matchup_, result_, row);
 }
 
 BattleTable computeBattleTable(std::string_view bytes, const Matchup& defaults, rtl::Separator separator,

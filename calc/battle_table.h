@@ -60,6 +60,24 @@ struct BattleRow {
 BattleRow computeBattleRow(const Columns& columns, std::vector<std::string> cells, const Matchup& defaults,
                            MatchupRunner& runner);
 
+// Computes rows as computeBattleRow does, one row after another in place: a
+// row's cells stay, its former results and hint are overwritten, and the
+// strings of both are reused, so that a table computed row by row allocates
+// little per row.
+class BattleRowComputer {
+public:
+    BattleRowComputer(const Columns& columns, const Matchup& defaults, rtl::Separator separator);
+    // Computes row from row.cells.
+    void compute(BattleRow& row);
+
+private:
+    const Columns& columns_;
+    const Matchup& defaults_;
+    MatchupRunner runner_;
+    Matchup matchup_;
+    MatchupResult result_;
+};
+
 struct BattleTable {
     std::vector<std::string> header;  // the input's header cells as they came
     rtl::Separator separator = U'.';  // the rows were read and written with it

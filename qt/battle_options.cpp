@@ -1,11 +1,14 @@
 #include "qt/battle_options.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -151,6 +154,51 @@ std::variant<calc::TextEncoding, Failed> checkedEncoding(const TableInput& input
     return check.encoding;
 }
 
+// The first pass on a thread of its own, so that the second can begin beside
+// it; nothing is written before it has ended.
+class FirstPass {
+public:
+    FirstPass(const TableInput& input, const QString& program)
+        : thread_([this, &input, &program] { result_ = checkedEncoding(input, program); }) {}
+    FirstPass(const FirstPass&) = delete;
+    FirstPass& operator=(const FirstPass&) = delete;
+    ~FirstPass() { wait(); }
+
+    const std::variant<calc::TextEncoding, Failed>& result() {
+        wait();
+        return result_;
+    }
+    // Whether a second pass begun in that encoding may write: the first
+    // found no refusal, and the same encoding.
+    bool agrees(calc::TextEncoding encoding) {
+        const auto* found = std::get_if<calc::TextEncoding>(&result());
+        return found && *found == encoding;
+    }
+
+private:
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::variant<calc::TextEncoding, Failed> result_ = Failed{};
+    std::thread thread_;  // last: it starts once the result is there to be set
+};
+
+// The encoding the input's first bytes suggest (the first pass decides):
+// UTF-16 after its byte-order mark, Windows-1252 after a byte that cannot be
+// UTF-8, else UTF-8.
+calc::TextEncoding likelyEncoding(const TableInput& input) {
+    std::ifstream file(input.path, std::ios::binary);
+    std::string bytes(outputPiece, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    calc::EncodingProbe probe;
+    probe.feed(bytes);
+    const calc::TextEncoding probed = probe.encoding();
+    if (probed == calc::TextEncoding::utf16le || probed == calc::TextEncoding::utf16be) return probed;
+    return probe.maybeUtf8() ? calc::TextEncoding::utf8 : calc::TextEncoding::windows1252;
+}
+
 void flush(std::string& out) {
     std::fwrite(out.data(), 1, out.size(), stdout);
     out.clear();
@@ -163,100 +211,147 @@ class Channel {
 public:
     void push(Item item) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return items_.size() < capacity; });
+        notFull_.wait(lock, [&] { return items_.size() < capacity; });
         items_.push_back(std::move(item));
-        changed_.notify_all();
+        lock.unlock();
+        notEmpty_.notify_one();
     }
     void close() {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        notEmpty_.notify_all();
     }
     // The next batch; nothing once the channel is closed and empty.
     std::optional<Item> pop() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !items_.empty() || closed_; });
+        notEmpty_.wait(lock, [&] { return !items_.empty() || closed_; });
         if (items_.empty()) return std::nullopt;
         Item item = std::move(items_.front());
         items_.pop_front();
-        changed_.notify_all();
+        lock.unlock();
+        notFull_.notify_one();
+        return item;
+    }
+    // Adds a batch if there is room; else drops it.
+    void tryPush(Item item) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (items_.size() >= capacity) return;
+            items_.push_back(std::move(item));
+        }
+        notEmpty_.notify_one();
+    }
+    // A batch if one is waiting, without waiting for one.
+    std::optional<Item> tryPop() {
+        std::unique_lock lock(mutex_);
+        if (items_.empty()) return std::nullopt;
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        lock.unlock();
+        notFull_.notify_one();
         return item;
     }
 
 private:
     static constexpr std::size_t capacity = 2;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable notEmpty_;
+    std::condition_variable notFull_;
     std::deque<Item> items_;
     bool closed_ = false;
 };
 
 // Rows travel between the threads in batches of this many.
-constexpr std::size_t batchRows = 512;
+constexpr std::size_t batchRows = 1024;
+
+using Batch = std::vector<calc::BattleRow>;
 
 // Reads the rows on one thread, computes them on a second and writes them as
 // CSV on this one: the reading and the writing overlap the calculations,
 // which run on one thread as in a window, and at most a few batches are held
-// at a time.
-void computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
-                     const calc::Matchup& defaults) {
-    Channel<std::vector<calc::TableRecord>> read;
-    Channel<std::vector<calc::BattleRow>> computed;
+// at a time. Written batches go back to the reader, so that their rows'
+// strings are filled again rather than allocated anew. The header is written
+// once mayWrite agrees, before any row; when it does not, nothing is written
+// (false).
+bool computeAndWrite(calc::TableStream& stream, const calc::BattleTable& table, const calc::Columns& columns,
+                     const calc::Matchup& defaults, std::string header, const std::function<bool()>& mayWrite) {
+    std::atomic<bool> stop = false;
+    Channel<Batch> read;
+    Channel<Batch> computed;
+    Channel<Batch> written;
     std::thread reader([&] {
-        std::vector<calc::TableRecord> batch;
         calc::TableRecord record;
-        while (stream.next(record)) {
-            batch.push_back(std::move(record));
-            if (batch.size() == batchRows) read.push(std::exchange(batch, {}));
+        for (bool more = true; more && !stop;) {
+            Batch batch = written.tryPop().value_or(Batch{});
+            batch.resize(batchRows);
+            std::size_t filled = 0;
+            while (filled < batchRows && (more = stream.next(record))) {
+                std::swap(batch[filled++].cells, record.cells);
+            }
+            batch.resize(filled);
+            if (filled > 0) read.push(std::move(batch));
         }
-        if (!batch.empty()) read.push(std::move(batch));
         read.close();
     });
     std::thread calculator([&] {
-        calc::MatchupRunner runner(table.separator);
-        while (std::optional<std::vector<calc::TableRecord>> records = read.pop()) {
-            std::vector<calc::BattleRow> rows;
-            rows.reserve(records->size());
-            for (calc::TableRecord& record : *records) {
-                rows.push_back(calc::computeBattleRow(columns, std::move(record.cells), defaults, runner));
-            }
-            computed.push(std::move(rows));
+        calc::BattleRowComputer computer(columns, defaults, table.separator);
+        while (std::optional<Batch> batch = read.pop()) {
+            if (stop) continue;
+            for (calc::BattleRow& row : *batch) computer.compute(row);
+            computed.push(std::move(*batch));
         }
         computed.close();
     });
-    std::string out;
+    const bool writes = mayWrite();
+    if (!writes) {
+        stop = true;
+        while (computed.pop()) {
+        }
+    }
+    std::string out = std::move(header);
     out.reserve(2 * outputPiece);
-    while (std::optional<std::vector<calc::BattleRow>> rows = computed.pop()) {
+    while (std::optional<Batch> rows = computed.pop()) {
         for (const calc::BattleRow& row : *rows) calc::appendBattleCsvRow(out, table, row);
         if (out.size() >= outputPiece) flush(out);
+        written.tryPush(std::move(*rows));
     }
-    flush(out);
+    if (writes) flush(out);
     reader.join();
     calculator.join();
+    return writes;
 }
 
+// What the second pass came to: held back, with nothing written, because
+// the first pass did not agree; or written, up to a failure, if any.
+struct SecondPass {
+    bool heldBack = false;
+    std::optional<Failed> failed;
+};
+
 // The second pass: the header's columns decide, then the rows are read,
-// computed and written.
-std::optional<Failed> writeRows(const TableInput& input, calc::TextEncoding encoding, const calc::Matchup& defaults,
-                                rtl::Separator separator, const QString& program) {
+// computed and written, once mayWrite agrees.
+SecondPass writeRows(const TableInput& input, calc::TextEncoding encoding, const calc::Matchup& defaults,
+                     rtl::Separator separator, const QString& program, const std::function<bool()>& mayWrite) {
+    auto failed = [&](Failed failure) { return mayWrite() ? SecondPass{false, std::move(failure)} : SecondPass{true, {}}; };
     std::ifstream file(input.path, std::ios::binary);
-    if (!file.is_open()) return Failed{unreadable(input, program)};
+    if (!file.is_open()) return failed(Failed{unreadable(input, program)});
     calc::TableStream stream(file, encoding);
     calc::BattleTable table;
     table.header = stream.header();
     table.separator = separator;
     const calc::Columns columns = calc::columnsOf(table.header);
     if (const auto refusal = stream.refusal() ? stream.refusal() : columns.refusal) {
-        return Failed{refused(input, program, *refusal)};
+        return failed(Failed{refused(input, program, *refusal)});
     }
     std::string header;
     calc::appendBattleCsvHeader(header, table);
-    flush(header);
-    computeAndWrite(stream, table, columns, defaults);
+    if (!computeAndWrite(stream, table, columns, defaults, std::move(header), mayWrite)) return {true, {}};
     // The input changed between the two passes.
-    if (file.bad()) return Failed{unreadable(input, program)};
-    if (stream.refusal()) return Failed{refused(input, program, *stream.refusal())};
-    return std::nullopt;
+    if (file.bad()) return {false, Failed{unreadable(input, program)}};
+    if (stream.refusal()) return {false, Failed{refused(input, program, *stream.refusal())}};
+    return {};
 }
 
 int writeBattleCsv(const QCommandLineParser& parser, const QString& file, const QString& program) {
@@ -273,11 +368,18 @@ int writeBattleCsv(const QCommandLineParser& parser, const QString& file, const 
 
     TableInput input{file, QFile::encodeName(file).toStdString(), nullptr};
     if (const auto failed = keepOnceReadable(input, program)) return fail(*failed);
-    const auto encoding = checkedEncoding(input, program);
-    if (const auto* failed = std::get_if<Failed>(&encoding)) return fail(*failed);
-    if (const auto failed = writeRows(input, std::get<calc::TextEncoding>(encoding), defaults, separator, program)) {
-        return fail(*failed);
+    // Both passes at once, the second in the encoding the start suggests; it
+    // writes only once the first has found nothing against it, and begins
+    // again in the first's encoding where that turned out another.
+    FirstPass first(input, program);
+    const calc::TextEncoding likely = likelyEncoding(input);
+    SecondPass second = writeRows(input, likely, defaults, separator, program, [&] { return first.agrees(likely); });
+    if (second.heldBack) {
+        if (const auto* failed = std::get_if<Failed>(&first.result())) return fail(*failed);
+        const calc::TextEncoding encoding = std::get<calc::TextEncoding>(first.result());
+        second = writeRows(input, encoding, defaults, separator, program, [] { return true; });
     }
+    if (second.failed) return fail(*second.failed);
     return exitDone;
 }
 

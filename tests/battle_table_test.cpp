@@ -144,6 +144,29 @@ TEST_P(BattleRows, EveryRowIsWhatThePressesShow) {
     }
 }
 
+// One row computed in place over and over, forwards and then backwards with
+// a row of the wrong length between: nothing of the row before stays.
+TEST_P(BattleRows, InPlaceOverOneReusedRowAsEachAlone) {
+    const TableCase& c = GetParam();
+    const calc::Columns columns = calc::columnsOf(c.header);
+    std::vector<Cells> rows = c.rows;
+    rows.push_back({"1"});
+    rows.insert(rows.end(), c.rows.rbegin(), c.rows.rend());
+    calc::MatchupRunner runner(c.separator);
+    calc::BattleRowComputer computer(columns, c.defaults, c.separator);
+    calc::BattleRow reused;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const calc::BattleRow alone = calc::computeBattleRow(columns, rows[r], c.defaults, runner);
+        reused.cells = rows[r];
+        computer.compute(reused);
+        EXPECT_EQ(reused.cells, alone.cells);
+        EXPECT_EQ(reused.texts, alone.texts);
+        EXPECT_EQ(reused.values, alone.values);
+        EXPECT_EQ(reused.hint, alone.hint);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, BattleRows, testing::ValuesIn(tableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
