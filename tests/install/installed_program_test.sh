@@ -42,11 +42,13 @@ Type=Fixed
 EOF_THEME
 
 # Starts the installed program by a command line of the entry's, on a virtual
-# X server; the probe goes into the program only, not into the X server.
+# X server; the probe goes into the program only, not into the X server. The
+# server's number is sought from a random start: two servers started at once
+# by parallel tests would otherwise both take the first free one.
 start() {
   local words
   read -ra words <<<"$1"
-  (cd "$out" && timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  (cd "$out" && timeout 60 xvfb-run -a -n "$((RANDOM % 500 + 100))" -s "-screen 0 1280x1024x24" \
     env QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$share" XDG_DATA_HOME="$out/home" \
         LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         "$root/usr/bin/${words[0]}" "${words[@]:1}" 2>"$out/program.log")

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,11 @@ private:
             dialog->reject();
             return;
         }
+        // The dialog takes a file in another folder into its name field only
+        // once it has listed that folder, which a busy machine may not have
+        // done yet: the name is typed in as the user would.
         dialog->selectFile(path_);
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(QFileInfo(path_).fileName());
         static_cast<QDialog*>(dialog)->accept();
     }
 

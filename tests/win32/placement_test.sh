@@ -12,7 +12,7 @@ for screen in 1366x768 1280x1024; do
   echo "== $screen, work area $width x $((height - taskbar))"
   # The server keeps the work area only if it does not reset when its first
   # client leaves.
-  xvfb-run -a -s "-noreset -screen 0 ${screen}x24" bash -c '
+  xvfb-run -a -n "$((RANDOM % 500 + 100))" -s "-noreset -screen 0 ${screen}x24" bash -c '
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0,0,$1,$2"
     "$3" "$4" "$5" --gtest_brief=1' _ "$width" "$((height - taskbar))" "$wine_prefix" "$wine_run" "$test_exe"
 done
